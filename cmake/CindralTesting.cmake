@@ -1,0 +1,26 @@
+# Shared helpers for the unit tests and benchmarks of every module.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# cindral_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# One GoogleTest executable; every TEST becomes its own CTest case.
+function(cindral_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# cindral_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# Benchmarks are programs that print their figures; they are not tests.
+function(cindral_add_benchmark name)
+  if(NOT CINDRAL_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
