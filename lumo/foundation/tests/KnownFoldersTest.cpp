@@ -1,0 +1,53 @@
+#include "lumo/foundation/Path.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lumo/foundation/tests/ScopedEnvironment.h"
+
+using lumo::filesystem::Path;
+
+namespace {
+
+// A home folder of its own for each test.
+class KnownFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = std::filesystem::temp_directory_path() /
+           ("lumo-home-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(home / ".config");
+    environment.Set("HOME", home.c_str());
+    environment.Set("XDG_CONFIG_HOME", nullptr);
+  }
+  void TearDown() override { std::filesystem::remove_all(home); }
+  void WriteUserDirs(const std::string& lines) { std::ofstream(home / ".config/user-dirs.dirs") << lines; }
+
+  ScopedEnvironment environment;
+  std::filesystem::path home;
+};
+
+TEST_F(KnownFolders, CommonDocumentsIsThePublicFolderOfTheHome) {
+  EXPECT_EQ(Path::GetCommonDocumentsFolder().Text(), home.string() + "/Public");
+}
+
+TEST_F(KnownFolders, CommonDocumentsFollowsTheUserDirsAndLosesItsTrailingSeparators) {
+  WriteUserDirs(
+      "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+      "XDG_PUBLICSHARE_DIR=\"$HOME/Shared files//\"\n");
+  EXPECT_EQ(Path::GetShellFolder("Common Documents").Text(), home.string() + "/Shared files//");
+  EXPECT_EQ(Path::GetCommonDocumentsFolder().Text(), home.string() + "/Shared files");
+
+  WriteUserDirs("XDG_PUBLICSHARE_DIR=\"/srv/public\"\n");
+  EXPECT_EQ(Path::GetCommonDocumentsFolder().Text(), "/srv/public");
+}
+
+TEST_F(KnownFolders, UnknownNameGivesAnEmptyPath) {
+  EXPECT_TRUE(Path::GetShellFolder("Common Pictures").IsEmpty());
+}
+
+}  // namespace
