@@ -1,13 +1,12 @@
 #include "lumo/foundation/Path.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "lumo/foundation/tests/ScopedEnvironment.h"
+#include "lumo/foundation/tests/TemporaryFolder.h"
 
 using lumo::filesystem::Path;
 
@@ -17,18 +16,15 @@ namespace {
 class KnownFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    home = std::filesystem::temp_directory_path() /
-           ("lumo-home-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(home / ".config");
     environment.Set("HOME", home.c_str());
     environment.Set("XDG_CONFIG_HOME", nullptr);
   }
-  void TearDown() override { std::filesystem::remove_all(home); }
   void WriteUserDirs(const std::string& lines) { std::ofstream(home / ".config/user-dirs.dirs") << lines; }
 
+  TemporaryFolder folder;
+  const std::filesystem::path& home = folder.path;
   ScopedEnvironment environment;
-  std::filesystem::path home;
 };
 
 TEST_F(KnownFolders, CommonDocumentsIsThePublicFolderOfTheHome) {

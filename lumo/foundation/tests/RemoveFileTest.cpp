@@ -1,10 +1,10 @@
 #include "lumo/foundation/RemoveFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include "lumo/foundation/tests/TemporaryFolder.h"
 
 using lumo::filesystem::Path;
 using lumo::os::RemoveFile;
@@ -12,7 +12,8 @@ using lumo::os::RemoveFile;
 namespace {
 
 TEST(RemoveFile, RemovesAFileAndTakesAMissingOneAsDone) {
-  const auto folder = std::filesystem::temp_directory_path() / ("lumo-remove-" + std::to_string(getpid()));
+  const TemporaryFolder temporary;
+  const std::filesystem::path& folder = temporary.path;
   std::filesystem::create_directories(folder / "full");
   std::ofstream(folder / "old.log") << "left over";
   std::ofstream(folder / "full" / "keep") << "x";
@@ -25,7 +26,6 @@ TEST(RemoveFile, RemovesAFileAndTakesAMissingOneAsDone) {
   // A folder with something in it cannot be deleted: reported, not thrown.
   EXPECT_EQ(RemoveFile(Path((folder / "full").string())), 1);
   EXPECT_TRUE(std::filesystem::exists(folder / "full" / "keep"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "lumo/foundation/VersionStrings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "lumo/foundation/tests/ScopedEnvironment.h"
+#include "lumo/foundation/tests/TemporaryFolder.h"
 
 using lumo::filesystem::Path;
 using lumo::os::ReadVersionStrings;
@@ -84,8 +83,8 @@ TEST_F(UserInterfaceLanguage, AJapaneseOnlyBinaryHasNoStringsForAnotherLanguage)
 
 TEST_F(UserInterfaceLanguage, AFileWithoutVersionStringsGivesAnEmptyMap) {
   UseLang("ja_JP.UTF-8");
-  const auto folder = std::filesystem::temp_directory_path() / ("lumo-version-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const TemporaryFolder temporary;
+  const std::filesystem::path& folder = temporary.path;
   std::ofstream(folder / "text.txt") << "FileDescription=nothing here\n";
   // The first kilobyte of a real binary: a valid header whose sections lie beyond the end.
   std::filesystem::copy_file(ThisProgram().Text(), folder / "whole");
@@ -100,7 +99,6 @@ TEST_F(UserInterfaceLanguage, AFileWithoutVersionStringsGivesAnEmptyMap) {
   for (const std::string& file : files) {
     EXPECT_TRUE(ReadVersionStrings(Path(file)).empty()) << file;
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
