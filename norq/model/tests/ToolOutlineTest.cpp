@@ -176,7 +176,7 @@ TEST(ToolOutline, FluteTaperWidensOverTheWholeFluteLength) {
 
 TEST(ToolOutline, BallEndBecomesChordsOnTheQuarterCircleAfterDiscretizing) {
   const double tolerance = 0.005;
-  const Poly outline = OutlineOf(BasicTool(102), 0, tolerance);
+  const Poly outline = OutlineOf(BasicTool(102), 1, tolerance);
   for (const auto& v : outline) EXPECT_EQ(v.kind, 0);
   const Corners corners = CornersOf(outline);
   // Pieces of at least the step angle for the tolerance on a radius of 5, ending on the equator.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
 #include <cmath>
 
 #include "lumo/geometry/STLObject.h"
@@ -218,7 +219,8 @@ TEST(ToolSolid, PlateCornersAreRoundedByTheDiameterAndEveryFaceLooksOutward) {
   // Rounding a corner of angle theta by r removes r^2 (cot(theta / 2) - (pi - theta) / 2).
   const double pi = 3.141592653589793;
   const auto cut = [pi](double theta) { return 4 * (1 / std::tan(theta / 2) - (pi - theta) / 2); };
-  EXPECT_NEAR(FrontArea(mesh), 200 - cut(pi / 2) - 2 * cut(pi / 4), 0.05);
+  // The chords of the discretised arcs cut off a little more.
+  EXPECT_NEAR(FrontArea(mesh), 200 - cut(pi / 2) - 2 * cut(pi / 4), 0.15);
 
   // The plate is convex: every face's normal points away from its centre.
   const lumo::math::Point3 centre(20.0 / 3, 4.76 / 2, 20.0 / 3);
