@@ -1,0 +1,48 @@
+#include "browser/model/IniFile.h"
+
+#include <algorithm>
+
+#include "browser/model/IniSettings.h"
+#include "browser/model/TextFile.h"
+
+namespace browser {
+
+bool ReadIniLines(const std::string& path, std::vector<std::string>& lines) {
+  std::vector<std::string> all;
+  if (!ReadTextLines(path, all)) return false;
+  for (std::string& line : all) {
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+void AppendIniLine(const std::string& path, const std::string& line) {
+  const std::string prefix = EndsWithoutLineEnd(path) ? "\n" : "";
+  WriteTextFile(path, prefix + line + "\n", WriteMode::Append);
+}
+
+bool SaveIniValue(const std::string& path, const std::string& key, const std::string& value) {
+  std::vector<std::string> lines;
+  ReadIniLines(path, lines);
+
+  const std::string keyWithSeparator = key + std::string(IniSettings::kSeparator);
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.starts_with(keyWithSeparator);
+  });
+  if (found != lines.end()) {
+    *found = keyWithSeparator + value;
+  } else {
+    lines.push_back(keyWithSeparator + value);
+  }
+
+  std::string text;
+  for (const std::string& line : lines) {
+    for (char c : line) {
+      if (c != '\r' && c != '\n') text += c;
+    }
+    text += '\n';
+  }
+  return WriteTextFile(path, text, WriteMode::Truncate);
+}
+
+}  // namespace browser

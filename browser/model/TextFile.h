@@ -1,0 +1,29 @@
+#pragma once
+// Text files of the browser: UTF-8 inside, CP932 bytes on disk, written and
+// read the way a text-mode stream does it ("\n" on disk is CR LF).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace browser {
+
+// The CP932 bytes that a text-mode stream writes for a UTF-8 text: every "\n"
+// becomes CR LF; a character CP932 lacks becomes '?'.
+std::string ToTextModeCp932(std::string_view utf8);
+
+// Reads the lines of a CP932 text file into UTF-8 texts: a line ends at LF,
+// a CR just before the LF is dropped, a last line without line end counts.
+// False when the file cannot be opened (the list is then left as it was).
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+enum class WriteMode { Truncate, Append };
+
+// Writes a UTF-8 text as CP932 through text-mode line ends, creating the file
+// when missing. True only when the file was opened, written and closed.
+bool WriteTextFile(const std::string& path, std::string_view utf8, WriteMode mode);
+
+// True when the file exists and its last byte is not LF (a hand-edited file).
+bool EndsWithoutLineEnd(const std::string& path);
+
+}  // namespace browser

@@ -1,0 +1,1 @@
+// A loadable module that carries nothing but its version strings.

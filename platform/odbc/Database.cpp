@@ -1,0 +1,74 @@
+#include "platform/odbc/Database.h"
+
+#include <sqlext.h>
+
+#include "platform/odbc/ConnectionString.h"
+#include "platform/odbc/Diagnostics.h"
+#include "platform/odbc/Utf16.h"
+
+namespace platform::odbc {
+namespace {
+
+// The process-wide ODBC environment, made once on first use.
+SQLHENV Environment() {
+  static const SQLHENV environment = [] {
+    SQLHENV env = SQL_NULL_HENV;
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+      throw DBException(SQL_ERROR, "The ODBC driver manager cannot allocate an environment", "");
+    }
+    Check(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+          SQL_HANDLE_ENV, env);
+    return env;
+  }();
+  return environment;
+}
+
+}  // namespace
+
+Database::~Database() { Close(); }
+
+bool Database::OpenEx(const std::string& connect) {
+  Close();
+  const SQLHENV env = Environment();
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  Check(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc), SQL_HANDLE_ENV, env);
+  const std::string canonical = CanonicalConnectionString(connect);
+  const std::string password = ConnectionStringValue(canonical, "PWD");
+  const auto fail = [&](SQLRETURN rc) {
+    DBException error = MakeException(rc, SQL_HANDLE_DBC, dbc, password);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    return error;
+  };
+  SQLRETURN rc =
+      SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                         reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(kLoginTimeoutSeconds)), 0);
+  if (Succeeded(rc)) {
+    rc = SQLSetConnectAttrW(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+  }
+  if (!Succeeded(rc)) throw fail(rc);
+
+  WideString wide = ToWide(canonical);
+  SQLWCHAR out[1024];
+  SQLSMALLINT outLength = 0;
+  rc = SQLDriverConnectW(dbc, nullptr, wide.data(), static_cast<SQLSMALLINT>(wide.size()), out,
+                         static_cast<SQLSMALLINT>(std::size(out)), &outLength, SQL_DRIVER_NOPROMPT);
+  // The completed string echoes the password: wipe both copies at once.
+  std::fill(std::begin(out), std::end(out), SQLWCHAR{0});
+  std::fill(wide.begin(), wide.end(), SQLWCHAR{0});
+  if (rc == SQL_NO_DATA) {
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    return false;
+  }
+  if (!Succeeded(rc)) throw fail(rc);
+  connection_ = dbc;
+  return true;
+}
+
+void Database::Close() {
+  if (connection_ == SQL_NULL_HDBC) return;
+  SQLDisconnect(connection_);
+  SQLFreeHandle(SQL_HANDLE_DBC, connection_);
+  connection_ = SQL_NULL_HDBC;
+}
+
+}  // namespace platform::odbc

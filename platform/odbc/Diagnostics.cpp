@@ -1,0 +1,73 @@
+#include "platform/odbc/Diagnostics.h"
+
+#include <sqlext.h>
+
+#include "platform/odbc/Utf16.h"
+
+namespace platform::odbc {
+namespace {
+
+void Blank(std::string& text, std::string_view secret) {
+  if (secret.empty()) {
+    return;
+  }
+  for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3)) {
+    text.replace(at, secret.size(), "***");
+  }
+}
+
+// Splits "[unixODBC][Driver]message" into its origin and its message.
+void SplitOrigin(const std::string& message, std::string& origin, std::string& text) {
+  size_t at = 0;
+  while (at < message.size() && message[at] == '[') {
+    const size_t close = message.find(']', at);
+    if (close == std::string::npos) {
+      break;
+    }
+    at = close + 1;
+  }
+  origin = message.substr(0, at);
+  text = message.substr(at);
+}
+
+}  // namespace
+
+DBException MakeException(SQLRETURN retCode, SQLSMALLINT handleType, SQLHANDLE handle,
+                          std::string_view secret) {
+  std::string error;
+  std::string stateNativeOrigin;
+  for (SQLSMALLINT record = 1; handle != SQL_NULL_HANDLE; ++record) {
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[1024] = {};
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, record, state, &native, message,
+                                        static_cast<SQLSMALLINT>(std::size(message)), &length);
+    if (!Succeeded(rc)) {
+      break;
+    }
+    std::string origin;
+    std::string text;
+    SplitOrigin(ToUtf8(WideString(message)), origin, text);
+    if (!error.empty()) {
+      error += '\n';
+    }
+    error += text;
+    stateNativeOrigin += "State:" + ToUtf8(WideString(state)) + ",Native:" + std::to_string(native) +
+                         ",Origin:" + origin + "\n";
+  }
+  if (error.empty()) {
+    error = "ODBC call failed with return code " + std::to_string(retCode);
+  }
+  Blank(error, secret);
+  Blank(stateNativeOrigin, secret);
+  return DBException(retCode, std::move(error), std::move(stateNativeOrigin));
+}
+
+void Check(SQLRETURN retCode, SQLSMALLINT handleType, SQLHANDLE handle) {
+  if (!Succeeded(retCode)) {
+    throw MakeException(retCode, handleType, handle);
+  }
+}
+
+}  // namespace platform::odbc

@@ -1,0 +1,197 @@
+#include "platform/odbc/Recordset.h"
+
+#include <sqlext.h>
+
+#include <cctype>
+
+#include "platform/odbc/Database.h"
+#include "platform/odbc/Diagnostics.h"
+
+namespace platform::odbc {
+namespace {
+
+constexpr size_t kBufferCharacters = 512;
+
+std::string Upper(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+bool IsTextType(SQLSMALLINT sqlType) {
+  switch (sqlType) {
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+    case SQL_FLOAT:
+    case SQL_REAL:
+    case SQL_DOUBLE:
+    case SQL_BIT:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+Recordset::Recordset(Database& database) : database_(database) {}
+
+Recordset::~Recordset() { Close(); }
+
+void Recordset::SetTextParameters(std::vector<std::string> values) { parameters_ = std::move(values); }
+
+bool Recordset::Open(const std::string& sql) {
+  Close();
+  if (!database_.IsOpen()) return false;
+  const SQLHDBC dbc = database_.Handle();
+  Check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement_), SQL_HANDLE_DBC, dbc);
+  try {
+    boundParameters_.clear();
+    parameterLengths_.assign(parameters_.size(), 0);
+    for (const std::string& value : parameters_) boundParameters_.push_back(ToWide(value));
+    for (size_t i = 0; i < boundParameters_.size(); ++i) {
+      WideString& value = boundParameters_[i];
+      parameterLengths_[i] = static_cast<SQLLEN>(value.size() * sizeof(SQLWCHAR));
+      Check(SQLBindParameter(statement_, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
+                             SQL_WVARCHAR, std::max<SQLULEN>(value.size(), 1), 0, value.data(),
+                             parameterLengths_[i], &parameterLengths_[i]),
+            SQL_HANDLE_STMT, statement_);
+    }
+    WideString text = ToWide(sql);
+    Check(SQLExecDirectW(statement_, text.data(), static_cast<SQLINTEGER>(text.size())), SQL_HANDLE_STMT,
+          statement_);
+
+    SQLUINTEGER extensions = 0;
+    anyOrder_ = Succeeded(SQLGetInfo(dbc, SQL_GETDATA_EXTENSIONS, &extensions, sizeof extensions, nullptr)) &&
+                (extensions & SQL_GD_ANY_ORDER) != 0;
+    SQLSMALLINT count = 0;
+    Check(SQLNumResultCols(statement_, &count), SQL_HANDLE_STMT, statement_);
+    columns_.assign(static_cast<size_t>(count), Column{});
+    indexByName_.clear();
+    for (SQLSMALLINT i = 0; i < count; ++i) {
+      SQLWCHAR name[256] = {};
+      SQLSMALLINT nameLength = 0;
+      SQLSMALLINT sqlType = 0;
+      SQLULEN size = 0;
+      SQLSMALLINT digits = 0;
+      SQLSMALLINT nullable = 0;
+      Check(SQLDescribeColW(statement_, static_cast<SQLUSMALLINT>(i + 1), name,
+                            static_cast<SQLSMALLINT>(std::size(name)), &nameLength, &sqlType, &size, &digits,
+                            &nullable),
+            SQL_HANDLE_STMT, statement_);
+      columns_[static_cast<size_t>(i)].cType = IsTextType(sqlType) ? SQL_C_WCHAR : SQL_C_CHAR;
+      indexByName_.try_emplace(Upper(ToUtf8(WideString(name))), i);
+    }
+    row_ = 0;
+    eof_ = count == 0;
+    if (!eof_) Fetch();
+  } catch (...) {
+    Close();
+    throw;
+  }
+  return true;
+}
+
+void Recordset::Fetch() {
+  const SQLRETURN rc = SQLFetch(statement_);
+  if (rc == SQL_NO_DATA) {
+    eof_ = true;
+    return;
+  }
+  Check(rc, SQL_HANDLE_STMT, statement_);
+  ++row_;
+  nextColumn_ = 0;
+}
+
+void Recordset::MoveNext() {
+  if (!IsOpen() || eof_) throw DBException(SQL_ERROR, "Attempt to move past the end of the result", "");
+  Fetch();
+}
+
+int Recordset::ColumnIndex(std::string_view name) const {
+  const auto found = indexByName_.find(Upper(name));
+  if (found == indexByName_.end()) {
+    throw DBException(SQL_ERROR, "The result has no column " + std::string(name), "");
+  }
+  return found->second;
+}
+
+void Recordset::GetFieldValue(std::string_view name, std::string& value) {
+  GetFieldValue(ColumnIndex(name), value);
+}
+
+void Recordset::GetFieldValue(int index, std::string& value) { value = FieldValue(index); }
+
+const std::string& Recordset::FieldValue(int index) {
+  if (!IsOpen() || eof_) throw DBException(SQL_ERROR, "No current row to read", "");
+  if (index < 0 || static_cast<size_t>(index) >= columns_.size()) {
+    throw DBException(SQL_ERROR, "Column index out of range", "");
+  }
+  ReadColumn(index);
+  return columns_[static_cast<size_t>(index)].value;
+}
+
+void Recordset::ReadColumn(int index) {
+  Column& column = columns_[static_cast<size_t>(index)];
+  if (column.row == row_) return;
+  if (anyOrder_) {
+    ReadColumnData(index, column);
+    return;
+  }
+  // A driver that reads forward only: read every column up to this one.
+  if (index < nextColumn_) {
+    throw DBException(SQL_ERROR, "Column read out of order", "");
+  }
+  for (; nextColumn_ <= index; ++nextColumn_) {
+    ReadColumnData(nextColumn_, columns_[static_cast<size_t>(nextColumn_)]);
+  }
+}
+
+void Recordset::ReadColumnData(int index, Column& column) {
+  column.value.clear();
+  column.row = row_;
+  const auto number = static_cast<SQLUSMALLINT>(index + 1);
+  const bool wide = column.cType == SQL_C_WCHAR;
+  if (wide) {
+    wideBuffer_.resize(kBufferCharacters);
+  } else {
+    narrowBuffer_.resize(kBufferCharacters);
+  }
+  const SQLLEN bytes = static_cast<SQLLEN>(kBufferCharacters * (wide ? sizeof(SQLWCHAR) : 1));
+  void* buffer = wide ? static_cast<void*>(wideBuffer_.data()) : static_cast<void*>(narrowBuffer_.data());
+  for (;;) {
+    SQLLEN indicator = 0;
+    const SQLRETURN rc = SQLGetData(statement_, number, column.cType, buffer, bytes, &indicator);
+    if (rc == SQL_NO_DATA) return;  // every part read
+    Check(rc, SQL_HANDLE_STMT, statement_);
+    if (indicator == SQL_NULL_DATA) return;
+    const bool truncated = indicator == SQL_NO_TOTAL || indicator >= bytes;
+    if (wide) {
+      const size_t length =
+          truncated ? kBufferCharacters - 1 : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
+      AppendUtf8(wideBuffer_.data(), length, column.value);
+    } else {
+      const size_t length = truncated ? kBufferCharacters - 1 : static_cast<size_t>(indicator);
+      column.value.append(narrowBuffer_.data(), length);
+    }
+    if (!truncated) return;
+  }
+}
+
+void Recordset::Close() {
+  if (statement_ == SQL_NULL_HSTMT) return;
+  SQLFreeHandle(SQL_HANDLE_STMT, statement_);
+  statement_ = SQL_NULL_HSTMT;
+  eof_ = true;
+  columns_.clear();
+  indexByName_.clear();
+}
+
+}  // namespace platform::odbc
