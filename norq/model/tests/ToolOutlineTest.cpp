@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "lumo/geometry/Poly.h"
@@ -60,10 +61,13 @@ void ExpectCorners(const Poly& outline, const Corners& expected) {
   }
 }
 
-const lumo::math::Vertex& VertexAt(const Poly& outline, std::size_t index) {
-  auto it = outline.begin();
-  std::advance(it, index);
-  return *it;
+void ExpectArc(const Poly& outline, std::size_t index, Corner centre, double radius) {
+  ASSERT_LT(index, outline.size());
+  const auto& arc = *std::next(outline.begin(), static_cast<std::ptrdiff_t>(index));
+  EXPECT_EQ(arc.kind, 2) << "vertex " << index;
+  EXPECT_NEAR(arc.center.x, centre.x, kTolerance) << "vertex " << index;
+  EXPECT_NEAR(arc.center.y, centre.y, kTolerance) << "vertex " << index;
+  EXPECT_NEAR(arc.radius, radius, kTolerance) << "vertex " << index;
 }
 
 TEST(ToolOutline, IsEmptyForEveryPartOfAShapeCodeOutsideTheTwoOutlineGroups) {
@@ -144,19 +148,11 @@ TEST(ToolOutline, TipOfEachShapeFamily) {
 TEST(ToolOutline, CornerArcsRunCounterClockwiseWhenConvexAndClockwiseWhenConcave) {
   Tool convex = BasicTool(103);
   convex.cornerRadius = 1;
-  const auto& convexArc = VertexAt(OutlineOf(convex, 1), 2);
-  EXPECT_EQ(convexArc.kind, 2);
-  EXPECT_NEAR(convexArc.center.x, 4, kTolerance);
-  EXPECT_NEAR(convexArc.center.y, 1, kTolerance);
-  EXPECT_NEAR(convexArc.radius, 1, kTolerance);
+  ExpectArc(OutlineOf(convex, 1), 2, {4, 1}, 1);
 
   Tool concave = BasicTool(106);
   concave.cornerRadius = 1;
-  const auto& concaveArc = VertexAt(OutlineOf(concave, 1), 2);
-  EXPECT_EQ(concaveArc.kind, 2);
-  EXPECT_NEAR(concaveArc.center.x, 6, kTolerance);
-  EXPECT_NEAR(concaveArc.center.y, 0, kTolerance);
-  EXPECT_NEAR(concaveArc.radius, -1, kTolerance);
+  ExpectArc(OutlineOf(concave, 1), 2, {6, 0}, -1);
 }
 
 TEST(ToolOutline, FluteTopOf104IsHalfTheSecondDiameterWhateverTheTaper) {
@@ -255,11 +251,7 @@ TEST(ToolOutline, NeckFilletEndsOnTheShankRadius) {
   const double top = 30 + std::sqrt(3.0);
   const Poly neck = OutlineOf(tool, 2);
   ExpectCorners(neck, {{0, 20}, {4, 20}, {4, 30}, {5, top}, {0, top}});
-  const auto& fillet = VertexAt(neck, 3);
-  EXPECT_EQ(fillet.kind, 2);
-  EXPECT_NEAR(fillet.center.x, 6, kTolerance);
-  EXPECT_NEAR(fillet.center.y, 30, kTolerance);
-  EXPECT_NEAR(fillet.radius, -2, kTolerance);
+  ExpectArc(neck, 3, {6, 30}, -2);
   ExpectCorners(OutlineOf(tool, 3), {{0, top}, {5, top}, {5, 60}, {0, 60}});
 }
 
