@@ -40,9 +40,9 @@ struct TlCustomProfile {
   std::string profileFile;
 };
 
-// Every value a mill tool's setters received, the last one of each.
+// Every value a mill tool's setters received, the last one of each (the
+// name is the TlObject's).
 struct TlToolMillValues {
-  std::string name;
   double overallDiameter = 0.0;
   double cuttingDepth = 0.0;
   double shoulderLength = 0.0;

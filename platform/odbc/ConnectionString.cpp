@@ -118,6 +118,8 @@ std::vector<Part> ForPostgreSql(const std::vector<Part>& parts) {
       out.emplace_back(key, value);
     }
   }
+  // Read-only on the server's side too, whatever the login may do.
+  libpqOptions.push_back("options='-c default_transaction_read_only=on'");
   if (!libpqOptions.empty()) {
     std::string joined;
     for (const std::string& option : libpqOptions) joined += (joined.empty() ? "" : " ") + option;

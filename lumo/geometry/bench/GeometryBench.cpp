@@ -32,21 +32,24 @@ Poly RoundedPlate() {
   return plate;
 }
 
+// The argument is the chord tolerance in micrometres (0 stands for 0.1 um): the tool model uses
+// 10 um; finer ones show how the cost grows with the number of ring points.
 void PlateOutlineToTriangles(benchmark::State& state) {
+  const double tolerance = state.range(0) == 0 ? 1e-4 : static_cast<double>(state.range(0)) * 1e-3;
   const Poly plate = RoundedPlate();
   std::vector<Triangle> triangles;
   for (auto _ : state) {
     Poly outline = plate;
-    outline.Discretize(0.01);
+    outline.Discretize(tolerance);
     outline.MakeCounterClockwise();
-    outline.Discretize(0.01);
+    outline.Discretize(tolerance);
     outline.discretized = true;
-    outline.tolerance = 0.01;
+    outline.tolerance = tolerance;
     benchmark::DoNotOptimize(Triangulate(outline, PolyArray(), triangles));
   }
   state.counters["triangles"] = static_cast<double>(triangles.size());
 }
-BENCHMARK(PlateOutlineToTriangles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlateOutlineToTriangles)->Arg(10)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void PlateTriangulationOnly(benchmark::State& state) {
   Poly outline = RoundedPlate();

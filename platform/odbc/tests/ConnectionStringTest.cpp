@@ -9,7 +9,7 @@ TEST(ConnectionString, PostgreSqlDriverGetsItsOwnKeys) {
   EXPECT_EQ(CanonicalConnectionString("Driver={PostgreSQL Unicode}; SERVER=127.0.0.1,5433; DATABASE=cindral; "
                                       "UID=reader; PWD=pw; Trusted_Connection=no; Encrypt=yes;"),
             "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=5433;DATABASE=cindral;UID=reader;PWD=pw;"
-            "SSLmode=verify-full;");
+            "SSLmode=verify-full;pqopt={options='-c default_transaction_read_only=on'};");
 }
 
 TEST(ConnectionString, SqlServerDriverKeepsItsKeysAndLosesOnlyBlanks) {
@@ -23,8 +23,8 @@ TEST(ConnectionString, BracedValuesKeepTheirSeparatorsAndCertificatesBecomeLibpq
   const std::string canonical = CanonicalConnectionString(
       "Driver={PostgreSQL Unicode}; SERVER=h; PWD={a;b}}c}; Encrypt=no; ServerCertificate=/x/it's.crt;");
   EXPECT_EQ(canonical,
-            "Driver={PostgreSQL "
-            "Unicode};Server=h;PWD={a;b}}c};SSLmode=disable;pqopt={sslrootcert='/x/it\\'s.crt'};");
+            "Driver={PostgreSQL Unicode};Server=h;PWD={a;b}}c};SSLmode=disable;"
+            "pqopt={sslrootcert='/x/it\\'s.crt' options='-c default_transaction_read_only=on'};");
   EXPECT_EQ(ConnectionStringValue(canonical, "pwd"), "a;b}c");
   EXPECT_EQ(ConnectionStringValue(canonical, "missing"), "");
 }

@@ -1,0 +1,103 @@
+#include "browser/model/ToolFile.h"
+
+#include <initializer_list>
+
+#include "browser/model/CFormat.h"
+#include "browser/model/TextFile.h"
+
+namespace browser {
+
+namespace {
+
+// The reader splits at every apostrophe and every line end, so a catalogue
+// text must hold neither: an apostrophe becomes the typographic one, a line
+// break (CR LF, CR or LF) one blank.
+std::string FieldText(const std::string& text) {
+  std::string field;
+  field.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\'') {
+      field += "’";
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      field += ' ';
+    } else {
+      field += c;
+    }
+  }
+  return field;
+}
+
+void AppendLine(std::string& text, const char* tag, std::initializer_list<std::string> fields) {
+  text += '\n';
+  text += tag;
+  bool first = true;
+  for (const std::string& field : fields) {
+    if (!first) text += '\'';
+    text += field;
+    first = false;
+  }
+}
+
+}  // namespace
+
+void FormatToolFileLines(const ToolListItem& row, const IniSettings& settings, std::string& text) {
+  const CindralLib::ToolData& tool = row.tool;
+  double shoulderLength = tool.SHOLDER_LENGTH;
+  if (shoulderLength == 0.0) shoulderLength = settings.shoulder / 100.0 * tool.LENGTH;
+  if (tool.FLUTE_LENGTH > shoulderLength) shoulderLength = tool.FLUTE_LENGTH;
+
+  AppendLine(text, "100 - '",
+             {FieldText(tool.ID), FormatD(tool.MANUFACTURER), FieldText(tool.NAME), FieldText(tool.SERIES),
+              FieldText(tool.MODEL), FieldText(tool.CODE), FieldText(tool.URL), FormatD(tool.TYPE),
+              FormatD(tool.MATERIAL), FormatD(tool.COATING), FieldText(tool.COATING_NAME),
+              "IMAGE " + FieldText(tool.COMMENT)});
+  AppendLine(text, "200 - '", {FieldText(tool.ID),        FormatG(tool.LENGTH),
+                               FormatG(shoulderLength),   FormatG(tool.FLUTE_LENGTH),
+                               FormatG(tool.DIA),         FormatG(tool.CRAD),
+                               FormatD(tool.FLUTE),       FormatG(tool.TAPER_ANGLE),
+                               FormatG(tool.TWIST_ANGLE), FormatG(tool.RAMPING_ANGLE),
+                               FormatG(tool.HELICAL_RAD), FormatG(tool.NECK_DIA),
+                               FormatG(tool.NECK_LENGTH), FormatG(tool.NECK_TAPERANGLE),
+                               FormatG(tool.NECK_RAD),    FormatG(tool.NECK_ANGLE),
+                               FormatD(tool.SHANK_TYPE),  FormatG(tool.SHANK_TAPERANGLE),
+                               FormatG(tool.SHANK_DIA),   FieldText(tool.SHANK_SHAPE)});
+  AppendLine(
+      text, "300 - '",
+      {FormatG(row.feed), FormatG(settings.zFeed / 100.0 * row.feed), FormatD(settings.rFeed),
+       FormatG(row.spindle), FormatG(settings.holderDia / 100.0 * tool.DIA), FormatD(settings.holderLen)});
+}
+
+ToolExportResult WriteCheckedTools(const std::vector<ToolListItem>& rows, const std::vector<bool>& listChecks,
+                                   const IniSettings& settings, const std::string& path) {
+  if (listChecks.empty()) return ToolExportResult::NoRows;
+  std::string text;
+  int count = 0;
+  for (std::size_t j = 0; j < listChecks.size() && j < rows.size(); ++j) {
+    if (!listChecks[j]) continue;
+    FormatToolFileLines(rows[j], settings, text);
+    ++count;
+  }
+  if (count == 0) return ToolExportResult::NothingChecked;
+  // A failed write or close counts like a failed open: the plug-in must not
+  // read a half-written file as the user's choice.
+  if (!WriteTextFile(path, text, WriteMode::Truncate)) return ToolExportResult::CannotWrite;
+  return ToolExportResult::Written;
+}
+
+std::string ToolExportMessage(ToolExportResult result) {
+  switch (result) {
+    case ToolExportResult::NoRows:
+      return "出力するファイルがありません。";
+    case ToolExportResult::NothingChecked:
+      return "取り込めるチェックが一つもありません。";
+    case ToolExportResult::CannotWrite:
+      return "何らかの要因で工具データを書き込めません。";
+    case ToolExportResult::Written:
+      break;
+  }
+  return "";
+}
+
+}  // namespace browser

@@ -1,0 +1,184 @@
+#include "platform/gui/DialogTemplate.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+namespace platform::gui {
+namespace detail {
+// The template resources. Reached through functions with default visibility and guarded
+// local statics, so a program and libNorq in one process share one table.
+__attribute__((visibility("default"))) std::map<unsigned, DialogTemplate>& TemplatesById() {
+  static std::map<unsigned, DialogTemplate> templates;
+  return templates;
+}
+__attribute__((visibility("default"))) std::map<std::string, DialogTemplate>& TemplatesByName() {
+  static std::map<std::string, DialogTemplate> templates;
+  return templates;
+}
+}  // namespace detail
+
+namespace {
+
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+bool IsFixedPitchFace(const std::string& face) {
+  std::string lower(face.size(), '\0');
+  std::transform(face.begin(), face.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  // "MS Gothic" and its Japanese spelling are fixed pitch; "MS UI Gothic", "MS PGothic" are not.
+  return lower == "ms gothic" || face == "ＭＳ ゴシック" || lower == "ms mincho" || face == "ＭＳ 明朝";
+}
+
+wxWindow* CreateKind(wxWindow& parent, const ControlTemplate& c, const wxPoint& pos, const wxSize& size) {
+  const wxString text = ToWx(c.text);
+  const int id = c.id == -1 ? wxID_ANY : c.id;
+  switch (c.kind) {
+    case ControlKind::PushButton:
+      return new wxButton(&parent, id, text, pos, size, c.style);
+    case ControlKind::DefPushButton: {
+      auto* button = new wxButton(&parent, id, text, pos, size, c.style);
+      button->SetDefault();
+      return button;
+    }
+    case ControlKind::StaticText:
+      return new wxStaticText(&parent, id, text, pos, size, c.style | wxST_NO_AUTORESIZE);
+    case ControlKind::GroupBox:
+      return new wxStaticBox(&parent, id, text, pos, size, c.style);
+    case ControlKind::Frame:
+      return new wxWindow(&parent, id, pos, size, c.style | wxBORDER_SIMPLE);
+    case ControlKind::Edit:
+      return new wxTextCtrl(&parent, id, text, pos, size, c.style);
+    case ControlKind::CheckBox:
+      return new wxCheckBox(&parent, id, text, pos, size, c.style);
+    case ControlKind::RadioButton:
+      return new wxRadioButton(&parent, id, text, pos, size, c.style);
+    case ControlKind::ListBox:
+      return new wxListBox(&parent, id, pos, size, 0, nullptr, c.style);
+    case ControlKind::CheckListBox:
+      return new wxCheckListBox(&parent, id, pos, size, 0, nullptr, c.style);
+    case ControlKind::ListView:
+      return new wxListCtrl(&parent, id, pos, size, c.style | wxLC_REPORT);
+    case ControlKind::TabControl:
+      return new wxNotebook(&parent, id, pos, size, c.style);
+    case ControlKind::SpinButton:
+      return new wxSpinButton(&parent, id, pos, size, c.style != 0 ? c.style : long{wxSP_VERTICAL});
+    case ControlKind::Custom:
+      return c.create ? c.create(parent, id, pos, size) : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ControlTemplate::ControlTemplate(ControlKind kind, int id, std::string text, int x, int y, int width,
+                                 int height, long style)
+    : kind(kind), id(id), text(std::move(text)), x(x), y(y), width(width), height(height), style(style) {}
+
+ControlTemplate& ControlTemplate::Hidden() {
+  visible = false;
+  return *this;
+}
+
+ControlTemplate& ControlTemplate::Move(int xPercent, int yPercent) {
+  move = {xPercent, yPercent};
+  return *this;
+}
+
+ControlTemplate& ControlTemplate::Grow(int xPercent, int yPercent) {
+  grow = {xPercent, yPercent};
+  return *this;
+}
+
+ControlTemplate& ControlTemplate::MadeBy(ControlFactory factory) {
+  create = std::move(factory);
+  return *this;
+}
+
+DialogTemplate::DialogTemplate(std::string caption, int width, int height, std::string fontFace,
+                               int pointSize, long style)
+    : caption(std::move(caption)),
+      width(width),
+      height(height),
+      fontFace(std::move(fontFace)),
+      pointSize(pointSize),
+      style(style) {}
+
+DialogTemplate& DialogTemplate::Visible() {
+  visible = true;
+  return *this;
+}
+
+DialogTemplate& DialogTemplate::Add(ControlTemplate control) {
+  controls.push_back(std::move(control));
+  return *this;
+}
+
+wxFont TemplateFont(const std::string& faceName, int pointSize) {
+  const char* face = IsFixedPitchFace(faceName) ? "IPAGothic" : "IPAPGothic";
+  const wxFontFamily family = IsFixedPitchFace(faceName) ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_SWISS;
+  return wxFont(wxFontInfo(pointSize > 0 ? pointSize : 9).Family(family).FaceName(face));
+}
+
+wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int height) {
+  const wxPoint place = window.ConvertDialogToPixels(wxPoint(x, y));
+  const wxSize size = window.ConvertDialogToPixels(wxSize(width, height));
+  return wxRect(place, size);
+}
+
+wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control) {
+  const wxRect rect = DialogUnitsToPixels(parent, control.x, control.y, control.width, control.height);
+  wxWindow* window = CreateKind(parent, control, rect.GetPosition(), rect.GetSize());
+  if (!window) return nullptr;
+  // Some controls pick their own best size on creation; the template's size holds.
+  window->SetSize(rect, wxSIZE_ALLOW_MINUS_ONE);
+  if (!control.visible) window->Hide();
+  return window;
+}
+
+std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
+  window.SetFont(TemplateFont(dialog.fontFace, dialog.pointSize));
+  window.SetClientSize(window.ConvertDialogToPixels(wxSize(dialog.width, dialog.height)));
+  std::unique_ptr<DynamicLayout> layout;
+  for (const ControlTemplate& control : dialog.controls) {
+    wxWindow* made = CreateTemplateControl(window, control);
+    if (!made || (control.move.IsZero() && control.grow.IsZero())) continue;
+    if (!layout) layout = std::make_unique<DynamicLayout>(window);
+    layout->Add(*made, control.move, control.grow);
+  }
+  return layout;
+}
+
+void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog) {
+  detail::TemplatesById().insert_or_assign(templateId, std::move(dialog));
+}
+
+void RegisterDialogTemplate(const std::string& templateName, DialogTemplate dialog) {
+  detail::TemplatesByName().insert_or_assign(templateName, std::move(dialog));
+}
+
+const DialogTemplate* FindDialogTemplate(unsigned templateId) {
+  const auto& templates = detail::TemplatesById();
+  const auto found = templates.find(templateId);
+  return found == templates.end() ? nullptr : &found->second;
+}
+
+const DialogTemplate* FindDialogTemplate(const std::string& templateName) {
+  const auto& templates = detail::TemplatesByName();
+  const auto found = templates.find(templateName);
+  return found == templates.end() ? nullptr : &found->second;
+}
+
+}  // namespace platform::gui

@@ -1,0 +1,131 @@
+#pragma once
+// Dialog templates: a dialog described as data, the way the dialogs of the programs are
+// specified: caption, client size in dialog units, font, frame style, and the controls with
+// their ids, texts, places and sizes in dialog units and their resize shares.
+//
+// Dialog units follow the dialog's font: x = dlu * average character width / 4,
+// y = dlu * character height / 8 (wxWindow::ConvertDialogToPixels after the template font
+// is set). Template fonts map to the Japanese gothic font installed here (fonts-ipafont-gothic):
+// fixed-pitch faces to "IPAGothic", every other face to the proportional "IPAPGothic"; the
+// point size is kept.
+//
+// Ids: IDOK and IDCANCEL are wxID_OK and wxID_CANCEL here; a control without an id
+// (-1 in the template) is wxID_ANY; every other id stays as the template gives it.
+//
+// Templates are resources of the program: register them once at start-up (or before a test)
+// under their number or name, and platform::gui::Dialog builds its window from them:
+//
+//   RegisterDialogTemplate(102, DialogTemplate("Cindral", 254, 146, "MS Shell Dlg", 9, wxCAPTION)
+//       .Visible()
+//       .Add({ControlKind::PushButton, wxID_CANCEL, "閉じる", 196, 124, 50, 14})
+//       .Add({ControlKind::PushButton, 1000, "Cindralサーバー接続チェックを実行...", 40, 29, 172, 14}));
+
+#include "platform/gui/DynamicLayout.h"
+
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/toplevel.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+namespace platform::gui {
+
+enum class ControlKind {
+  PushButton,     // wxButton
+  DefPushButton,  // wxButton, the dialog's default button
+  StaticText,     // wxStaticText (fixed size; alignment through style)
+  GroupBox,       // wxStaticBox
+  Frame,          // a plain framed wxWindow (a black frame)
+  Edit,           // wxTextCtrl (wxTE_READONLY, wxTE_MULTILINE ... through style)
+  CheckBox,       // wxCheckBox
+  RadioButton,    // wxRadioButton
+  ListBox,        // wxListBox
+  CheckListBox,   // wxCheckListBox
+  ListView,       // wxListCtrl, report view
+  TabControl,     // wxNotebook
+  SpinButton,     // wxSpinButton
+  Custom,         // made by ControlTemplate::create
+};
+
+// Makes a custom control: parent, id, place and size in pixels.
+using ControlFactory = std::function<wxWindow*(wxWindow& parent, int id, const wxPoint&, const wxSize&)>;
+
+// One control of a template. Place and size in dialog units.
+//   ControlTemplate(ControlKind::PushButton, 1003, "非表示", 483, 3, 18, 18).Hidden()
+//   ControlTemplate(ControlKind::ListView, 1000, "", 7, 41, 491, 229, wxLC_HRULES).Grow(70, 100)
+struct ControlTemplate {
+  ControlTemplate(ControlKind kind, int id, std::string text, int x, int y, int width, int height,
+                  long style = 0);
+
+  ControlTemplate& Hidden();
+  // Shares of the dialog's size change in percent (0..100) per direction.
+  ControlTemplate& Move(int xPercent, int yPercent);
+  ControlTemplate& Grow(int xPercent, int yPercent);
+  // The factory of a Custom control.
+  ControlTemplate& MadeBy(ControlFactory factory);
+
+  ControlKind kind;
+  int id;
+  std::string text;
+  int x;
+  int y;
+  int width;
+  int height;
+  long style;  // wx style flags added to the kind's own
+  bool visible = true;
+  LayoutShare move;
+  LayoutShare grow;
+  ControlFactory create;
+};
+
+// One dialog. Size of the client area in dialog units; `style` holds the wx frame flags
+// (wxCAPTION, wxSYSTEM_MENU, wxCLOSE_BOX, wxRESIZE_BORDER for a sizing border,
+// wxMAXIMIZE_BOX ...). Controls in tab order.
+struct DialogTemplate {
+  static constexpr long kModalFrame = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+
+  DialogTemplate(std::string caption, int width, int height, std::string fontFace = "MS Shell Dlg",
+                 int pointSize = 9, long style = kModalFrame);
+
+  // A modeless creation shows the dialog at once.
+  DialogTemplate& Visible();
+  DialogTemplate& Add(ControlTemplate control);
+
+  std::string caption;
+  int width;
+  int height;
+  std::string fontFace;
+  int pointSize;
+  long style;
+  bool visible = false;
+  std::vector<ControlTemplate> controls;
+};
+
+// The font that stands in for a template font face at `pointSize` points.
+wxFont TemplateFont(const std::string& faceName, int pointSize);
+
+// A rectangle in dialog units of `window`'s top-level parent, in pixels.
+wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int height);
+
+// Creates one control on `parent` (its place converted with the parent's dialog units).
+// Returns the control, or null for a Custom control without a factory.
+wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control);
+
+// Sets the template's font and client size on `window` and creates its controls in template
+// order (which is the tab order). Returns the layout for the controls with resize shares,
+// or null when none has one.
+std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog);
+
+// The program's template resources.
+void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog);
+void RegisterDialogTemplate(const std::string& templateName, DialogTemplate dialog);
+// The registered template, or null.
+const DialogTemplate* FindDialogTemplate(unsigned templateId);
+const DialogTemplate* FindDialogTemplate(const std::string& templateName);
+
+}  // namespace platform::gui

@@ -1,0 +1,126 @@
+// main() of the GUI test programs: GoogleTest inside a started wx application.
+#include "platform/gui/Profile.h"
+#include "platform/gui/testing/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform::gui::testing {
+namespace {
+
+class GuiTestApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+// Ends a modal loop that outlived its test action.
+class ModalWatchdog : public wxTimer {
+ public:
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      if (dialog && dialog->IsModal()) {
+        ADD_FAILURE() << "a modal dialog was still running 10 s after the test's action";
+        dialog->EndModal(wxID_ABORT);
+      }
+    }
+  }
+};
+
+ModalWatchdog* watchdog = nullptr;
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "cindral-gui-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
+void ProcessEvents(int milliseconds) {
+  wxStopWatch clock;
+  do {
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    wxMilliSleep(2);
+  } while (clock.Time() < milliseconds);
+  wxTheApp->ProcessPendingEvents();
+  wxYield();
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds) {
+  wxStopWatch clock;
+  while (!done() && clock.Time() < timeoutMilliseconds) ProcessEvents(5);
+  return done();
+}
+
+void WhileModal(std::function<void()> action) {
+  wxTheApp->CallAfter([action = std::move(action)] {
+    action();
+    if (watchdog) watchdog->StartOnce(10000);
+  });
+}
+
+bool ClickButton(wxWindow& window, int id) {
+  auto* button = dynamic_cast<wxButton*>(window.FindWindow(id));
+  if (!button || !button->IsEnabled()) return false;
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+  return true;
+}
+
+void PressKey(wxWindow& window, int keyCode) {
+  wxWindow* topLevel = wxGetTopLevelParent(&window);
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = keyCode;
+  key.SetEventObject(topLevel);
+  topLevel->GetEventHandler()->ProcessEvent(key);
+}
+
+}  // namespace platform::gui::testing
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  testing::InitGoogleTest(&argc, argv);
+  // Test discovery runs at build time, where there may be no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+  const fs::path folder = platform::gui::testing::MakeTemporaryFolder();
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  // Texts inside are UTF-8: the same character set for every test machine, numbers as in C.
+  setenv("LC_ALL", "C.UTF-8", 1);
+
+  wxApp::SetInstance(new platform::gui::testing::GuiTestApp);
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "GUI tests need a display (run them under xvfb-run -a)\n");
+    return 2;
+  }
+  int result = 0;
+  {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    platform::gui::testing::ModalWatchdog watchdog;
+    platform::gui::testing::watchdog = &watchdog;
+    platform::gui::OpenApplicationProfile("CindralTest", "gui-tests");
+    result = RUN_ALL_TESTS();
+    platform::gui::CloseProfile();
+    platform::gui::testing::watchdog = nullptr;
+  }
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return result;
+}
