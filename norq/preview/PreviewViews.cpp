@@ -5,6 +5,7 @@
 #include "lumo/geometry/STLObject.h"
 #include "norq/model/CncTool.h"
 #include "norq/model/Tool.h"
+#include "norq/preview/GlCheck.h"
 #include "norq/preview/GlContext.h"
 #include "norq/preview/ViewMath.h"
 
@@ -102,6 +103,7 @@ int VxToolPreviewCtrl::SetupViewingTransform() {
   gluLookAt(centre.x(), centre.y(), centre.z() + 1.5 * size, centre.x(), centre.y(), centre.z(), 0.0, 1.0,
             0.0);
   glMultMatrixd(record.rotation.data());
+  NORQ_GL_CHECK();
   return 1;
 }
 
@@ -120,6 +122,7 @@ int VxToolPreviewCtrl::SetupViewingFrustum() {
   if (halfWidth > 0.0 && halfHeight > 0.0) {
     glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, -5.0 * 1.5 * size, 5.0 * 1.5 * size);
   }
+  NORQ_GL_CHECK();
   return 1;
 }
 
@@ -194,27 +197,15 @@ void VxToolPreviewCtrl::ViewAngle(double rx, double ry, double rz, double cx, do
   ViewFit(animate, 255);
 }
 
-void VxToolPreviewCtrl::ViewZoom(int animate) {
-  glContext& record = glContextTable.At(contextIndex);
-  MakeCurrent();
-  for (int step = 0; step < kAnimationSteps; ++step) {
-    record.zoom *= 1.01;
-    SetupViewingFrustum();
-    SetupViewingTransform();
-    if (animate != 0) {
-      UpdateView();
-    }
-  }
-  if (animate == 0) {
-    UpdateView();
-  }
-}
+void VxToolPreviewCtrl::ViewZoom(int animate) { ZoomInSteps(1.01, animate); }
 
-void VxToolPreviewCtrl::ViewUnZoom(int animate) {
+void VxToolPreviewCtrl::ViewUnZoom(int animate) { ZoomInSteps(0.99, animate); }
+
+void VxToolPreviewCtrl::ZoomInSteps(double factor, int animate) {
   glContext& record = glContextTable.At(contextIndex);
   MakeCurrent();
   for (int step = 0; step < kAnimationSteps; ++step) {
-    record.zoom *= 0.99;
+    record.zoom *= factor;
     SetupViewingFrustum();
     SetupViewingTransform();
     if (animate != 0) {

@@ -1,5 +1,6 @@
 #include "norq/preview/VxToolPreviewCtrl.h"
 
+#include "norq/preview/GlCheck.h"
 #include "norq/preview/GlContext.h"
 
 #include <wx/dcclient.h>
@@ -144,6 +145,7 @@ void VxToolPreviewCtrl::SetUpContextState() {
   glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, light.linearAttenuation);
   glLightf(GL_LIGHT0, GL_QUADRATIC_ATTENUATION, light.quadraticAttenuation);
   glEnable(GL_LIGHT0);
+  NORQ_GL_CHECK();
 }
 
 void VxToolPreviewCtrl::SetBGColor(unsigned long topColor, unsigned long bottomColor) {
@@ -184,7 +186,9 @@ void VxToolPreviewCtrl::OnPaint() {
 }
 
 void VxToolPreviewCtrl::RenderFrame() {
+  // View changes made before the window could take the context reach it now.
   if (matricesPending_) {
+    matricesPending_ = false;
     SetupViewingFrustum();
     SetupViewingTransform();
   }
@@ -196,6 +200,7 @@ void VxToolPreviewCtrl::RenderFrame() {
     RenderAxis();
   }
   RenderModel();
+  NORQ_GL_CHECK();
   glFinish();
   SwapBuffers();
 }

@@ -84,6 +84,8 @@ class NORQ_API VxToolPreviewCtrl : public wxGLCanvas {
   int SetupViewingFrustum();
   BoundsBox GetBoundsBoxProjection(unsigned long partMask) const;
   void TurnToStandardView(StandardView view, int animate);
+  // Thirty times zoom x factor; animated, each step is painted, otherwise the last one only.
+  void ZoomInSteps(double factor, int animate);
   void RenderFrame();
   void AttachOnce();
 

@@ -93,6 +93,21 @@ TEST_F(PreviewTest, ToolPartsShowTheirMaterials) {
   EXPECT_EQ(beside[1], 0);
 }
 
+TEST_F(PreviewTest, ViewChosenBeforeTheWindowIsShownReachesTheFirstFrame) {
+  auto* hidden =
+      new wxFrame(nullptr, wxID_ANY, "hidden", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
+  auto* early = new PreviewProbe(new wxPanel(hidden), wxPoint(0, 0));
+  early->EnableViewAxis(0);
+  early->SetTool(BallEndMill());
+  early->ViewFront(0);
+  hidden->Show();
+  ASSERT_TRUE(WaitUntilShown(*early));
+  const Frame frame = ReadFrame(*early);
+  EXPECT_TRUE(IsGold(PixelAtModelPoint(*early, frame, 2.5, 0.0, 12.0)));
+  EXPECT_TRUE(IsGrey(PixelAtModelPoint(*early, frame, 2.5, 0.0, 55.0)));
+  hidden->Destroy();
+}
+
 TEST_F(PreviewTest, BallEndMillScreenshotIsSavedForPeopleToLookAt) {
   preview->SetBGColor(0x200000, 0xA00000);
   preview->SetTool(BallEndMill());
