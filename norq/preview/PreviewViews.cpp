@@ -203,27 +203,21 @@ void VxToolPreviewCtrl::ViewUnZoom(int animate) { ZoomInSteps(0.99, animate); }
 
 void VxToolPreviewCtrl::ZoomInSteps(double factor, int animate) {
   glContext& record = glContextTable.At(contextIndex);
-  MakeCurrent();
-  for (int step = 0; step < kAnimationSteps; ++step) {
-    record.zoom *= factor;
-    SetupViewingFrustum();
-    SetupViewingTransform();
-    if (animate != 0) {
-      UpdateView();
-    }
-  }
-  if (animate == 0) {
-    UpdateView();
-  }
+  RunViewSteps(kAnimationSteps, animate, [&record, factor] { record.zoom *= factor; });
 }
 
 void VxToolPreviewCtrl::ViewOffset(double dx, double dy, int animate) {
   glContext& record = glContextTable.At(contextIndex);
   MakeCurrent();
-  const double stepX = (record.viewportSize.x / record.zoom) * dx / kPanSteps;
-  const double stepY = (record.viewportSize.y / record.zoom) * dy / kPanSteps;
-  for (int step = 0; step < kPanSteps; ++step) {
-    record.viewCentre += Eigen::Vector3d(stepX, stepY, 0.0);
+  const Eigen::Vector3d step((record.viewportSize.x / record.zoom) * dx / kPanSteps,
+                             (record.viewportSize.y / record.zoom) * dy / kPanSteps, 0.0);
+  RunViewSteps(kPanSteps, animate, [&record, step] { record.viewCentre += step; });
+}
+
+void VxToolPreviewCtrl::RunViewSteps(int steps, int animate, const std::function<void()>& advance) {
+  MakeCurrent();
+  for (int i = 0; i < steps; ++i) {
+    advance();
     SetupViewingFrustum();
     SetupViewingTransform();
     if (animate != 0) {

@@ -5,6 +5,7 @@
 
 #include <wx/glcanvas.h>
 
+#include <functional>
 #include <memory>
 
 namespace norqs {
@@ -84,8 +85,10 @@ class NORQ_API VxToolPreviewCtrl : public wxGLCanvas {
   int SetupViewingFrustum();
   BoundsBox GetBoundsBoxProjection(unsigned long partMask) const;
   void TurnToStandardView(StandardView view, int animate);
-  // Thirty times zoom x factor; animated, each step is painted, otherwise the last one only.
+  // Thirty times zoom x factor.
   void ZoomInSteps(double factor, int animate);
+  // Advances the view `steps` times; animated, each step is painted, otherwise the last only.
+  void RunViewSteps(int steps, int animate, const std::function<void()>& advance);
   void RenderFrame();
   void AttachOnce();
 
