@@ -1,16 +1,16 @@
 #include "browser/model/SettingsPaths.h"
 
 #include <filesystem>
-#include <system_error>
+
+#include "lumo/foundation/ModulePath.h"
 
 namespace browser {
 
 std::string SettingsFolder() {
-  // The running program's file, as the kernel reports it.
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return ".";
-  return program.parent_path().string();
+  const std::string program = lumo::os::GetProgramPath().Text();
+  // Without a program path the working directory is the best guess left.
+  if (program.empty()) return ".";
+  return std::filesystem::path(program).parent_path().string();
 }
 
 std::string IniFilePath() { return (std::filesystem::path(SettingsFolder()) / "ini.txt").string(); }

@@ -54,4 +54,10 @@ bool ToolListItem::GetCellText(int columnIndex, std::string& text) const {
   return true;
 }
 
+std::vector<std::string> ListRowTexts(const ToolListItem& row, const std::vector<ListHeaderEntry>& entries) {
+  std::vector<std::string> texts(entries.size());
+  for (std::size_t k = 0; k < entries.size(); ++k) row.GetCellText(entries[k].columnIndex, texts[k]);
+  return texts;
+}
+
 }  // namespace browser

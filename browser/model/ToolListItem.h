@@ -3,7 +3,9 @@
 // status text and the cutting condition the user took into the row.
 
 #include <string>
+#include <vector>
 
+#include "browser/model/ListHeaderConfig.h"
 #include "dbaccess/ToolRecords.h"
 
 namespace browser {
@@ -24,5 +26,9 @@ struct ToolListItem {
   // false, with `text` unchanged, for any other index.
   bool GetCellText(int columnIndex, std::string& text) const;
 };
+
+// The texts of a row's data cells: element k for the shown column of entry k
+// (list column k + 1, after the check-box column).
+std::vector<std::string> ListRowTexts(const ToolListItem& row, const std::vector<ListHeaderEntry>& entries);
 
 }  // namespace browser

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "browser/model/IniFile.h"
+#include "browser/model/SettingsPaths.h"
 #include "browser/tests/TempDir.h"
 
 namespace browser {
@@ -165,6 +167,13 @@ TEST(IniSettings, UncreatableFileKeepsTheDefaultsWithoutMessages) {
   const IniSettings settings(dir.File("missing/ini.txt"), [&](const std::string&) { told = true; });
   EXPECT_EQ(settings.rFeed, 10000);
   EXPECT_FALSE(told);
+}
+
+TEST(SettingsPaths, SettingsLieBesideTheRunningProgram) {
+  const std::filesystem::path folder = SettingsFolder();
+  EXPECT_TRUE(std::filesystem::exists(folder / "browser_model_tests"));
+  EXPECT_EQ(IniFilePath(), (folder / "ini.txt").string());
+  EXPECT_EQ(BoostIniFilePath(), (folder / "bini.txt").string());
 }
 
 }  // namespace

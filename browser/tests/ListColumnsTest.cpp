@@ -75,6 +75,16 @@ TEST(ListColumns, CellTextsFollowTheColumnTable) {
   }
 }
 
+TEST(ListColumns, RowTextsFollowTheShownColumnsInOrder) {
+  ToolListItem row;
+  row.tool.NAME = "EM";
+  row.tool.DIA = 6;
+  row.statusText = "在庫のみ";
+  EXPECT_EQ(ListRowTexts(row, {{10, 70}, {0, 250}, {2, 100}, {10, 50}}),
+            (std::vector<std::string>{"6", "EM", "在庫のみ", "6"}));
+  EXPECT_TRUE(ListRowTexts(row, {}).empty());
+}
+
 TEST(ListColumns, NamesAreLookedUpExactly) {
   EXPECT_EQ(FindListColumn("工具名"), 0);
   EXPECT_EQ(FindListColumn("シャンクテーパー径"), 23);

@@ -48,6 +48,13 @@ TEST_F(CatalogueQueries, CountAndSearchReadTheWholeCatalogue) {
   ASSERT_EQ(db_.GetToolCount("where TOOL_ATTRIBUTE.MANUFACTURER = 9 and TYPE = 100", where), DBRESULT_OK);
   EXPECT_GT(where, 3);
   EXPECT_LT(where, count);
+  // A condition in Japanese travels as it is: every ball type is named so.
+  int balls = -1;
+  ASSERT_EQ(db_.GetToolCount("where NAME like '%ボール%'", balls), DBRESULT_OK);
+  int ballTypes = -2;
+  ASSERT_EQ(db_.GetToolCount("where TYPE in (200, 201, 202, 203, 402)", ballTypes), DBRESULT_OK);
+  EXPECT_GT(balls, 0);
+  EXPECT_EQ(balls, ballTypes);
 }
 
 TEST_F(CatalogueQueries, SearchToolsReadsEveryFieldOfAFixture) {

@@ -73,18 +73,16 @@ int Dialog::DoModal() {
 }
 
 bool Dialog::Create(unsigned id, wxWindow* parent) {
-  templateId = id;
-  templateName.clear();
-  templateParent = parent;
-  if (!CreateFromTemplate()) return false;
-  OnInitDialog();
-  if (FindTemplate()->visible) Show();
-  return true;
+  SetTemplate(id);
+  return CreateModeless(parent);
 }
 
 bool Dialog::Create(const std::string& name, wxWindow* parent) {
-  templateId.reset();
-  templateName = name;
+  SetTemplate(name);
+  return CreateModeless(parent);
+}
+
+bool Dialog::CreateModeless(wxWindow* parent) {
   templateParent = parent;
   if (!CreateFromTemplate()) return false;
   OnInitDialog();
@@ -151,6 +149,16 @@ void Dialog::UpdateMinMaxInfo() {
   MinMaxInfo info;
   OnGetMinMaxInfo(info);
   SetMinSize(info.minTrackSize);
+}
+
+void Dialog::SetTemplate(unsigned id) {
+  templateId = id;
+  templateName.clear();
+}
+
+void Dialog::SetTemplate(const std::string& name) {
+  templateId.reset();
+  templateName = name;
 }
 
 void Dialog::SendCommand(int id) {

@@ -124,6 +124,10 @@ class Dialog : public wxDialog {
   // Asks OnGetMinMaxInfo again and applies the answer as the window's minimum size.
   void UpdateMinMaxInfo();
 
+  // Names the template that the next DoModal uses, for a dialog constructed without one.
+  void SetTemplate(unsigned templateId);
+  void SetTemplate(const std::string& templateName);
+
   // Sends a button command with `id` through the dialog's event tables (as a click would).
   void SendCommand(int id);
 
@@ -133,6 +137,7 @@ class Dialog : public wxDialog {
  private:
   const DialogTemplate* FindTemplate() const;
   bool CreateFromTemplate();
+  bool CreateModeless(wxWindow* parent);
   void BindHandlers();
   void OnCharHook(wxKeyEvent& event);
   void OnClose(wxCloseEvent& event);

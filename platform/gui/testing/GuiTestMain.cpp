@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   // Texts inside are UTF-8: the same character set for every test machine, numbers as in C.
   setenv("LC_ALL", "C.UTF-8", 1);
+  // No accessibility bus under Xvfb: looking for it costs most of a second per test program.
+  setenv("NO_AT_BRIDGE", "1", 0);
 
   wxApp::SetInstance(new platform::gui::testing::GuiTestApp);
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
