@@ -1,7 +1,7 @@
 #include "chook/ToolFileReader.h"
 
 #include <locale.h>
-#include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

@@ -1,0 +1,73 @@
+// The triangle solid of a tool part: the revolved outline, or one of the fixed solids.
+#include <cmath>
+#include <iterator>
+
+#include "lumo/geometry/Poly.h"
+#include "lumo/geometry/STLObject.h"
+#include "norq/model/CncTool.h"
+#include "norq/model/PlateSolid.h"
+#include "norq/model/ToolSegment.h"
+
+namespace lumo::cnc {
+namespace {
+
+// Chord tolerance of the fixed revolved solids (mm).
+constexpr double kFixedSolidTolerance = 0.01;
+// The fixed cone: base diameter and height (mm).
+constexpr double kConeSize = 5.0;
+
+// A single band revolved with its top at z = 0, then lifted by `lift` (mm).
+void RevolveSingleBand(lumo::util::STLObject& out, const ToolSegment& band, double lift) {
+  ToolSegmentStack stack{band};
+  InsertStepSegments(stack);
+  RevolveSegments(out, stack, 0, kFixedSolidTolerance);
+  if (lift != 0) out.Move(lumo::math::Size3(0, 0, lift));
+}
+
+// The outline of the part, reversed to run from its top down, cut into bands at every vertex.
+void RevolveOutline(const Tool& tool, lumo::util::STLObject& out, int part) {
+  // Both tolerances follow the cutting diameter, so the facet count does not grow with the size.
+  const double t = tool.diameter / 10.0;
+  const double outlineTolerance = t * 0.005;
+  const double revolveTolerance = t * 0.01;
+
+  lumo::math::Poly outline;
+  tool.GetOutline(outline, outlineTolerance, part);
+  if (outline.empty()) return;
+  outline.Reverse();
+
+  ToolSegmentStack stack;
+  const double topZ = outline.front().point.y;
+  auto prev = outline.begin();
+  for (auto cur = std::next(prev); cur != outline.end(); prev = cur++) {
+    const double dy = prev->point.y - cur->point.y;
+    if (std::fabs(dy) >= 1e-6) stack.push_back({2 * prev->point.x, 2 * cur->point.x, dy});
+  }
+  InsertStepSegments(stack);
+  RevolveSegments(out, stack, topZ, revolveTolerance);
+}
+
+}  // namespace
+
+void Tool::CreateSolid(lumo::util::STLObject& out, int part) const {
+  out.facets.clear();
+  switch (shapeCode) {
+    case 401:
+      if (part == kCuttingPart) RevolveSingleBand(out, {diameter, diameter, length}, length);
+      break;
+    case 301:
+      if (part == kCuttingPart) BuildPlateSolid(*this, out);
+      break;
+    case 501:
+      if (part == kCuttingPart) RevolveSingleBand(out, {diameter, diameter, extraHeight}, 0);
+      break;
+    case 999:
+      if (part == kCuttingPart) RevolveSingleBand(out, {kConeSize, 0, kConeSize}, kConeSize);
+      break;
+    default:
+      RevolveOutline(*this, out, part);
+      break;
+  }
+}
+
+}  // namespace lumo::cnc
