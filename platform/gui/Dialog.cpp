@@ -45,6 +45,7 @@ bool Dialog::CreateFromTemplate() {
     SetEscapeId(wxID_NONE);
   } else {
     SetTitle(caption);
+    SetWindowStyleFlag(dialog->style);
   }
   SetMinSize(wxDefaultSize);
   SetFont(TemplateFont(dialog->fontFace, dialog->pointSize));

@@ -9,7 +9,9 @@
 //   Create(id|name, parent): the same up to OnInitDialog, modeless; shown at once when the
 //                   template is visible
 //   DestroyWindow(): the window goes (its controls are destroyed, it is hidden and restored);
-//                   the object stays and can be created again. Derived classes hook their
+//                   the object stays and can be created again (the native window is kept
+//                   and takes the new template's caption and style; its parent stays the
+//                   one of the first creation). Derived classes hook their
 //                   closing work here: it runs at the end of every modal run.
 //
 // Commands: the buttons wxID_OK and wxID_CANCEL, the Enter key (the default button, else OK),

@@ -39,7 +39,7 @@ bool IsFixedPitchFace(const std::string& face) {
   std::string lower(face.size(), '\0');
   std::transform(face.begin(), face.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   // "MS Gothic" and its Japanese spelling are fixed pitch; "MS UI Gothic", "MS PGothic" are not.
-  return lower == "ms gothic" || face == "ＭＳ ゴシック" || lower == "ms mincho" || face == "ＭＳ 明朝";
+  return lower == "ms gothic" || face == "ＭＳ ゴシック";
 }
 
 wxWindow* CreateKind(wxWindow& parent, const ControlTemplate& c, const wxPoint& pos, const wxSize& size) {

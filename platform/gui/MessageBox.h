@@ -47,7 +47,9 @@ MessageAnswer ShowMessageBox(const std::string& text, const std::string& caption
                              MessageButtons buttons = MessageButtons::Ok,
                              MessageIcon icon = MessageIcon::Default, wxWindow* parent = nullptr);
 
-// The same, captioned with the application's display name (wxApp::GetAppDisplayName).
+// The same, captioned with the application's display name (wxApp::GetAppDisplayName; a
+// program sets it to its title with wxTheApp->SetAppDisplayName, else wx capitalises the
+// application name).
 MessageAnswer ShowAppMessageBox(const std::string& text, MessageButtons buttons = MessageButtons::Ok,
                                 MessageIcon icon = MessageIcon::Default, wxWindow* parent = nullptr);
 

@@ -10,11 +10,13 @@
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::gui::testing {
 namespace {
@@ -24,18 +26,31 @@ class GuiTestApp : public wxApp {
   bool OnInit() override { return true; }
 };
 
-// Ends a modal loop that outlived its test action.
+// Ends a modal loop that outlived its test action: the dialogs that were modal when the
+// action ran, if they still are.
 class ModalWatchdog : public wxTimer {
  public:
-  void Notify() override {
+  void Watch() {
+    watched.clear();
     for (wxWindow* window : wxTopLevelWindows) {
       auto* dialog = dynamic_cast<wxDialog*>(window);
+      if (dialog && dialog->IsModal()) watched.emplace_back(dialog);
+    }
+    StartOnce(10000);
+  }
+
+  void Notify() override {
+    for (wxWeakRef<wxDialog>& dialog : watched) {
       if (dialog && dialog->IsModal()) {
         ADD_FAILURE() << "a modal dialog was still running 10 s after the test's action";
         dialog->EndModal(wxID_ABORT);
       }
     }
+    watched.clear();
   }
+
+ private:
+  std::vector<wxWeakRef<wxDialog>> watched;
 };
 
 ModalWatchdog* watchdog = nullptr;
@@ -68,7 +83,7 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds) {
 void WhileModal(std::function<void()> action) {
   wxTheApp->CallAfter([action = std::move(action)] {
     action();
-    if (watchdog) watchdog->StartOnce(10000);
+    if (watchdog) watchdog->Watch();
   });
 }
 

@@ -68,6 +68,7 @@ TEST(DialogTemplate, FontFacesMapToTheJapaneseGothicFontAtTheirPointSize) {
       {"MS UI Gothic", 12, "IPAPGothic"},
       {"MS Shell Dlg", 9, "IPAPGothic"},
       {"MS Gothic", 10, "IPAGothic"},
+      {"ＭＳ ゴシック", 9, "IPAGothic"},
   };
   for (const auto& c : cases) {
     const wxFont font = TemplateFont(c.face, c.points);
