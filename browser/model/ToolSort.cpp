@@ -6,8 +6,8 @@
 #include <numeric>
 #include <string>
 
+#include "browser/model/Cp932Key.h"
 #include "browser/model/ToolDimensions.h"
-#include "platform/text/CodePage.h"
 
 namespace browser {
 
@@ -39,8 +39,9 @@ void SortByKey(std::vector<ToolListItem>& rows, bool ascending, GetKey getKey, L
 // std::string compares its bytes as unsigned char, which is the CP932 code order.
 template <class GetText>
 void SortByText(std::vector<ToolListItem>& rows, bool ascending, GetText getText) {
+  Cp932KeyMaker keyMaker;
   SortByKey<std::string>(
-      rows, ascending, [&](const ToolListItem& row) { return platform::text::Utf8ToCp932(getText(row)); },
+      rows, ascending, [&](const ToolListItem& row) { return keyMaker.Key(getText(row)); },
       std::less<std::string>());
 }
 

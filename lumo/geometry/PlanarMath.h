@@ -9,7 +9,9 @@ class Line;
 // Distance between two points (mm); 0 when they coincide within the library tolerance.
 double Distance(const Point& p, const Point& q);
 
-// Direction angle from p to q in radians, counter-clockwise from +x, in [0, 2 pi).
+// Direction angle from p to q in radians, counter-clockwise from +x, in [0, 2 pi); a direction to the
+// right that drops less than the library tolerance below p stays the tiny negative atan value rather
+// than jumping to nearly 2 pi.
 double Angle(const Point& p, const Point& q);
 
 // Brings an arc's angles (radians) to 0 <= start < 2 pi and start < end <= start + 2 pi;

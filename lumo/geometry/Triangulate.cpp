@@ -63,7 +63,8 @@ GeometryPtr MakeFace(GEOSContextHandle_t context, const Poly& outer, const PolyA
   if (!shell) return GeometryPtr(nullptr, GeometryDeleter{context});
   std::vector<GeometryPtr> holeRings;
   for (const Poly& hole : holes) {
-    if (hole.empty()) continue;
+    // A hole of one vertex has no point left once its closing vertex is dropped: it cuts nothing.
+    if (hole.size() < 2) continue;
     holeRings.push_back(MakeRing(context, hole));
     if (!holeRings.back()) return GeometryPtr(nullptr, GeometryDeleter{context});
   }

@@ -54,6 +54,7 @@ TEST(Triangulate, LeavesTheHoleUncovered) {
   PolyArray holes;
   holes.push_back(Poly());  // a hole without vertices is skipped
   holes.push_back(kHole);
+  holes.push_back(MakePoly({Straight(5, 5)}));  // nothing is left of it once its last vertex is dropped
   std::vector<Triangle> triangles;
   EXPECT_EQ(Triangulate(kSquare, holes, triangles), 8);
   EXPECT_DOUBLE_EQ(CheckCounterClockwise(triangles), 96);

@@ -1,0 +1,7 @@
+#include "norq/preview/BoundsBox.h"
+
+namespace norqs {
+
+BoundsBox::~BoundsBox() = default;
+
+}  // namespace norqs
