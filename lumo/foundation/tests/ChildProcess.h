@@ -22,6 +22,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return pid > 0; }
+  pid_t Pid() const { return pid; }
 
   // The next line of the child's output without its end of line; nothing when the output
   // ends or no line comes within `timeoutMs` milliseconds.

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "checker/tests/X11Windows.h"
+#include "lumo/foundation/tests/ChildProcess.h"
+#include "lumo/foundation/tests/TemporaryFolder.h"
+
+namespace {
+
+constexpr const char* kTitle = "Cindral";
+
+// Runs copies of the checker program as a person would, in a home folder of their own.
+class CheckerProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.IsOpen()) {
+      GTEST_SKIP() << "no X display (run under xvfb-run -a)";
+    }
+  }
+
+  // A copy of the program under `title`, the name of its single-instance mutex and log file:
+  // tests running side by side use titles of their own.
+  std::string CopyOfProgram(const std::string& title) {
+    std::filesystem::create_directories(folder.path / "bin");
+    const std::filesystem::path copy = folder.path / "bin" / title;
+    std::filesystem::copy_file(CINDRAL_CHECKER, copy);
+    return copy.string();
+  }
+  ChildProcess::EnvironmentChanges Environment() const {
+    return {{"HOME", folder.path.string()}, {"XDG_CONFIG_HOME", (folder.path / "config").string()},
+            {"LANG", "ja_JP.UTF-8"},        {"LC_ALL", std::nullopt},
+            {"LANGUAGE", std::nullopt},     {"LC_MESSAGES", std::nullopt}};
+  }
+  // Closes the program's window and waits for the program to end.
+  void Close(ChildProcess& program, unsigned long window) {
+    display.RequestClose(window);
+    EXPECT_EQ(program.Wait(), 0);
+  }
+
+  TemporaryFolder folder;
+  X11Display display;
+};
+
+TEST_F(CheckerProgram, ASecondInstanceEndsAtOnceWithoutAWindowAndANewOneStartsAfterTheFirst) {
+  const std::string program = CopyOfProgram("CheckerSecondInstance");
+  ChildProcess first(program, {}, Environment());
+  const auto window = display.WaitForWindow(first.Pid(), kTitle);
+  ASSERT_TRUE(window);
+
+  ChildProcess second(program, {}, Environment());
+  EXPECT_EQ(second.Wait(5000), 0) << "ends at once";
+  EXPECT_EQ(display.CountWindows(second.Pid(), kTitle), 0);
+  EXPECT_EQ(display.CountWindows(first.Pid(), kTitle), 1);
+
+  Close(first, *window);
+  ChildProcess third(program, {}, Environment());
+  const auto thirdWindow = display.WaitForWindow(third.Pid(), kTitle);
+  ASSERT_TRUE(thirdWindow);
+  Close(third, *thirdWindow);
+}
+
+TEST_F(CheckerProgram, TheDialogReopensWhereItWasClosed) {
+  const std::string program = CopyOfProgram("CheckerReopens");
+  {
+    ChildProcess first(program, {}, Environment());
+    const auto window = display.WaitForWindow(first.Pid(), kTitle);
+    ASSERT_TRUE(window);
+    display.Move(*window, 211, 143);
+    Close(first, *window);
+  }
+  const std::string profile = [&] {
+    std::ifstream file(folder.path / "config" / "Velk" / "CindralChecker.ini");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }();
+  EXPECT_NE(profile.find("102=flags(1),showCmd(0),ptMin(-1,-1),ptMax(-1,-1),rcNormal(211,"),
+            std::string::npos)
+      << profile;
+
+  ChildProcess again(program, {}, Environment());
+  const auto window = display.WaitForWindow(again.Pid(), kTitle);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(display.Position(*window), (std::pair{211, 143}));
+  Close(again, *window);
+}
+
+TEST_F(CheckerProgram, TheLeftoverLogFileIsGoneAfterAStart) {
+  // The registry key is set after the base start-up: it is no part of the data folder.
+  const std::filesystem::path dataFolder = folder.path / "Public" / "CindralChecker" / "CindralChecker";
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(dataFolder / "CindralChecker.log") << "left over";
+  std::ofstream(dataFolder / "other.log") << "kept";
+
+  ChildProcess program(CopyOfProgram("CindralChecker"), {}, Environment());
+  const auto window = display.WaitForWindow(program.Pid(), kTitle);
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder / "CindralChecker.log"));
+  EXPECT_TRUE(std::filesystem::exists(dataFolder / "other.log"));
+  Close(program, *window);
+}
+
+}  // namespace
