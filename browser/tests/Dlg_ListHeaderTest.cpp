@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "browser/tests/TempDir.h"
 #include "platform/gui/MessageBox.h"
@@ -149,6 +150,14 @@ TEST_F(Dlg_ListHeaderTest, EnterAndEscDoNotEndTheDialog) {
     List(dialog).SetFocus();
     gui::PressKey(dialog, WXK_ESCAPE);
     gui::PressKey(dialog, WXK_RETURN);
+    // Not even as a focused button's click: real key strokes, so the button's own handling is in play.
+    wxUIActionSimulator keyboard;
+    for (int button : {wxID_OK, wxID_CANCEL}) {
+      dialog.FindWindow(button)->SetFocus();
+      gui::ProcessEvents();
+      keyboard.Char(WXK_RETURN);
+      gui::ProcessEvents();
+    }
     gui::ProcessEvents();
     stillOpen = dialog.IsModal();
     gui::ClickButton(dialog, wxID_CANCEL);
