@@ -51,6 +51,8 @@ void OpenProfileFile(const std::filesystem::path& file) {
   const wxString name = wxString::FromUTF8(file.string());
   auto config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, name, wxEmptyString,
                                                wxCONFIG_USE_LOCAL_FILE);
+  // A profile hands back the text that was stored: "$NAME" in a value is no variable here.
+  config->SetExpandEnvVars(false);
   Install(std::move(config));
 }
 

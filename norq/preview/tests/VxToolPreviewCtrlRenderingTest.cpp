@@ -55,14 +55,39 @@ TEST_F(PreviewTest, BackgroundRunsFromTheTopColourToTheBottomColour) {
   EXPECT_TRUE(Near(middle, {0, 0, 64}, 2)) << middle[2];
 }
 
+// Columns left and right of the origin where the X axis shows red. A line of one pixel through
+// the centre of the view lies on the edge between two rows and takes either.
+std::array<int, 2> RedPixelsBesideTheOrigin(PreviewProbe& preview) {
+  const Frame frame = ReadFrame(preview);
+  const auto [cx, cy] = PixelOf(preview, 0.0, 0.0, 0.0);
+  std::array<int, 2> count{0, 0};
+  for (int x = 0; x < frame.width; ++x) {
+    const bool red = Near(frame.At(x, cy), {128, 0, 0}, 8) || Near(frame.At(x, cy - 1), {128, 0, 0}, 8);
+    if (std::abs(x - cx) > 3 && red) ++count[x > cx ? 1 : 0];
+  }
+  return count;
+}
+
 TEST_F(PreviewTest, TriadPointsXToTheRightAndYUpInTheTopView) {
   preview->ViewTop(0);
   const Frame frame = ReadFrame(*preview);
   const auto [cx, cy] = PixelOf(*preview, 0.0, 0.0, 0.0);
   EXPECT_TRUE(Near(frame.At(cx + 50, cy), {128, 0, 0}, 8));
-  EXPECT_FALSE(Near(frame.At(cx - 50, cy), {128, 0, 0}, 8));
   EXPECT_TRUE(Near(frame.At(cx, cy + 50), {0, 128, 0}, 8));
   EXPECT_FALSE(Near(frame.At(cx, cy - 50), {0, 128, 0}, 8));
+  const auto [left, right] = RedPixelsBesideTheOrigin(*preview);
+  EXPECT_EQ(left, 0);
+  EXPECT_GT(right, 40);
+}
+
+TEST_F(PreviewTest, LongStippledAxisLinesRunBothWaysAcrossTheView) {
+  preview->SetAxisType(1);
+  preview->ViewTop(0);
+  const auto [left, right] = RedPixelsBesideTheOrigin(*preview);
+  // Stippled: dashes with gaps on either side.
+  EXPECT_GT(left, 20);
+  EXPECT_GT(right, 20);
+  EXPECT_LT(left + right, kWidth - 8);
 }
 
 TEST_F(PreviewTest, AxisMarksAreDrawnOnlyWhileEnabled) {

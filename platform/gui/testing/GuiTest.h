@@ -21,11 +21,13 @@ class wxWindow;
 
 namespace platform::gui::testing {
 
-// Delivers what wx and the X server have queued, for at least `milliseconds`.
+// Delivers what wx queued for at least `milliseconds`, then waits until the X server has
+// carried out every request made so far and delivers all that it sent back.
 void ProcessEvents(int milliseconds = 30);
 
-// Processes events until `done` holds or `timeoutMilliseconds` pass; returns `done()`.
-bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds = 2000);
+// Processes events until `done` holds or `timeoutMilliseconds` pass; returns `done()`. The
+// timeout is only reached when something is wrong, so it is generous for loaded machines.
+bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds = 10000);
 
 // Runs `action` once the next modal loop runs (call it just before DoModal / ShowModal).
 void WhileModal(std::function<void()> action);

@@ -12,6 +12,8 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -61,6 +63,22 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
+// Waits until the X server has carried out every request sent so far, then delivers every
+// event it sent back. A loaded machine only makes this take longer: a move seen half-way
+// (an older configure event handled, the newer one still on its way) is not left for the
+// test to read.
+// A few rounds cover the requests that handling those events makes; a window that keeps
+// asking for more (an animation) cannot hold a test here.
+void Settle() {
+  Display* display = wxGetX11Display();
+  for (int round = 0; round < 3; ++round) {
+    if (display) XSync(display, False);
+    wxTheApp->ProcessPendingEvents();
+    if (!wxTheApp->Pending() && !wxTheApp->HasPendingEvents()) return;
+    wxYield();
+  }
+}
+
 }  // namespace
 
 void ProcessEvents(int milliseconds) {
@@ -70,8 +88,7 @@ void ProcessEvents(int milliseconds) {
     wxYield();
     wxMilliSleep(2);
   } while (clock.Time() < milliseconds);
-  wxTheApp->ProcessPendingEvents();
-  wxYield();
+  Settle();
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds) {

@@ -33,6 +33,15 @@ TEST_F(ProfileTest, WrittenEntriesReadBackAfterReopeningTheFile) {
   EXPECT_EQ(GetProfileInt("Settings", "count", 0), -42);
 }
 
+TEST_F(ProfileTest, ValuesReadBackAsStoredWithoutExpandingVariables) {
+  const char* values[] = {"$HOME/tools", "${USER}", "\\\\server\\share$\\cat", " padded ", "a\"quoted\""};
+  for (const char* value : values) {
+    ASSERT_TRUE(WriteProfileString("Paths", "value", value)) << value;
+    OpenProfileFile(file);
+    EXPECT_EQ(GetProfileString("Paths", "value", ""), value);
+  }
+}
+
 TEST_F(ProfileTest, MissingEntriesGiveTheDefault) {
   ASSERT_TRUE(WriteProfileString("WindowPlacement", "Dialog:102", "x"));
   EXPECT_EQ(GetProfileString("WindowPlacement", "Dialog:103", "none"), "none");
