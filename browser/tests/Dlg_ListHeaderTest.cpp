@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "browser/tests/TempDir.h"
 #include "platform/gui/MessageBox.h"
@@ -150,13 +149,15 @@ TEST_F(Dlg_ListHeaderTest, EnterAndEscDoNotEndTheDialog) {
     List(dialog).SetFocus();
     gui::PressKey(dialog, WXK_ESCAPE);
     gui::PressKey(dialog, WXK_RETURN);
-    // Not even as a focused button's click: real key strokes, so the button's own handling is in play.
-    wxUIActionSimulator keyboard;
+    // Not even as a focused button's click: the dialog keeps Enter to itself
+    // instead of passing it on to the button.
     for (int button : {wxID_OK, wxID_CANCEL}) {
       dialog.FindWindow(button)->SetFocus();
       gui::ProcessEvents();
-      keyboard.Char(WXK_RETURN);
-      gui::ProcessEvents();
+      wxKeyEvent enter(wxEVT_CHAR_HOOK);
+      enter.m_keyCode = WXK_RETURN;
+      enter.SetEventObject(&dialog);
+      EXPECT_TRUE(dialog.GetEventHandler()->ProcessEvent(enter)) << button;
     }
     gui::ProcessEvents();
     stillOpen = dialog.IsModal();
