@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "chook/ImportMessages.h"
@@ -121,6 +121,26 @@ void StoreCuttingLine(const std::vector<std::string>& f, ToolFileRecord& r) {
 
 bool StartsWith(std::string_view line, std::string_view tag) { return line.substr(0, tag.size()) == tag; }
 
+// The whole file, or none when it cannot be opened or read (a folder, an I/O
+// error). A read-only open; other processes may read and write the file
+// meanwhile. The stream's own read turns a failing read into its bad state
+// instead of an exception.
+std::optional<std::string> ReadAllBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[64 * 1024];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+  }
+  if (file.bad()) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 int ReadWholeNumber(const std::string& field) {
@@ -150,13 +170,12 @@ int ReadRealAsWholeNumber(const std::string& field) {
 }
 
 bool ReadToolFile(const std::string& path, std::vector<ToolFileRecord>& records) {
-  // A read-only open; other processes may read and write the file meanwhile.
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> content = ReadAllBytes(path);
+  if (!content) {
     platform::mastercam::ShowMessageBox(messages::kCannotOpenFile);
     return false;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string& bytes = *content;
 
   ToolFileRecord working;
   std::size_t start = 0;

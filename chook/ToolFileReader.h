@@ -11,8 +11,8 @@ namespace chook {
 
 // Appends one record per tool of the file to `records`, in file order; a tool
 // counts once its cutting-data line is read. Returns false, after telling the
-// user, when the file cannot be opened; true otherwise, also for a file
-// without tools. Unreadable numbers read as 0, missing fields stay empty.
+// user, when the file cannot be opened or read (a folder, an I/O error); true
+// otherwise, also for a file without tools. Unreadable numbers read as 0, missing fields stay empty.
 bool ReadToolFile(const std::string& path, std::vector<ToolFileRecord>& records);
 
 // A whole number as the C library reads a decimal integer, clamped to 32 bits.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,11 +22,12 @@ class CheckerProgram : public ::testing::Test {
     }
   }
 
-  // A copy of the program under `title`, the name of its single-instance mutex and log file:
-  // tests running side by side use titles of their own.
-  std::string CopyOfProgram(const std::string& title) {
+  // A copy of the program under a file title of its own, which names its single-instance
+  // mutex and its log file: tests running side by side, or a copy left running by an earlier
+  // run, never share it.
+  std::string CopyOfProgram(const std::string& name) {
     std::filesystem::create_directories(folder.path / "bin");
-    const std::filesystem::path copy = folder.path / "bin" / title;
+    const std::filesystem::path copy = folder.path / "bin" / (name + "-" + std::to_string(getpid()));
     std::filesystem::copy_file(CINDRAL_CHECKER, copy);
     return copy.string();
   }
@@ -90,15 +92,17 @@ TEST_F(CheckerProgram, TheLeftoverLogFileIsGoneAfterAStart) {
   // The registry key is set after the base start-up: it is no part of the data folder.
   const std::filesystem::path dataFolder = folder.path / "Public" / "CindralChecker" / "CindralChecker";
   std::filesystem::create_directories(dataFolder);
-  std::ofstream(dataFolder / "CindralChecker.log") << "left over";
+  const std::filesystem::path program = CopyOfProgram("CindralChecker");
+  const std::filesystem::path log = dataFolder / (program.filename().string() + ".log");
+  std::ofstream(log) << "left over";
   std::ofstream(dataFolder / "other.log") << "kept";
 
-  ChildProcess program(CopyOfProgram("CindralChecker"), {}, Environment());
-  const auto window = display.WaitForWindow(program.Pid(), kTitle);
+  ChildProcess checker(program.string(), {}, Environment());
+  const auto window = display.WaitForWindow(checker.Pid(), kTitle);
   ASSERT_TRUE(window);
-  EXPECT_FALSE(std::filesystem::exists(dataFolder / "CindralChecker.log"));
+  EXPECT_FALSE(std::filesystem::exists(log));
   EXPECT_TRUE(std::filesystem::exists(dataFolder / "other.log"));
-  Close(program, *window);
+  Close(checker, *window);
 }
 
 }  // namespace

@@ -55,9 +55,13 @@ std::vector<Window> TopLevelWindows(Display* display) {
   return windows;
 }
 
+// Windows of other programs come and go while they are looked at: a request about one that
+// has just gone fails harmlessly instead of ending the test (the default handler exits).
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
-X11Display::X11Display() : display(XOpenDisplay(nullptr)) {}
+X11Display::X11Display() : display(XOpenDisplay(nullptr)) { XSetErrorHandler(IgnoreError); }
 
 X11Display::~X11Display() {
   if (display != nullptr) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 
 #include "chook/tests/ToolFileFixture.h"
@@ -179,12 +180,17 @@ TEST(ToolFileReader, SurvivesBrokenFilesAndKeepsWhatWasRead) {
 }
 
 TEST(ToolFileReader, TellsTheUserWhenTheFileCannotBeOpened) {
-  ScriptedResponder script;
-  ScopedMessageResponder installed(script);
-  std::vector<ToolFileRecord> records(1);
-  EXPECT_FALSE(ReadToolFile("/nonexistent/convertToolFile.txt3", records));
-  EXPECT_EQ(records.size(), 1u);
-  EXPECT_EQ(script.Texts(), (std::vector<std::string>{"ファイルが開けません"}));
+  // A folder opens for reading here but fails on the first read.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  for (const std::string& path : {std::string("/nonexistent/convertToolFile.txt3"), folder}) {
+    SCOPED_TRACE(path);
+    ScriptedResponder script;
+    ScopedMessageResponder installed(script);
+    std::vector<ToolFileRecord> records(1);
+    EXPECT_FALSE(ReadToolFile(path, records));
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_EQ(script.Texts(), (std::vector<std::string>{"ファイルが開けません"}));
+  }
 }
 
 TEST(ToolFileReader, ReadsNumbersAsTheCLibraryDoes) {

@@ -80,6 +80,8 @@ void VxToolPreviewCtrl::SetTool(const Tool& tool) {
 void VxToolPreviewCtrl::OnSize(unsigned int, int cx, int cy) {
   glContext& record = glContextTable.At(contextIndex);
   record.viewportSize = lumo::XY<int>(cx, cy);
+  // The first size may come before anything else asked for the context.
+  AttachOnce();
   if (record.renderingContext == nullptr) {
     return;
   }

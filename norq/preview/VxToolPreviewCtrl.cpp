@@ -39,15 +39,21 @@ wxGLAttributes PreviewPixelFormat() {
 
 wxIMPLEMENT_CLASS(VxToolPreviewCtrl, wxGLCanvas);
 
-wxBEGIN_EVENT_TABLE(VxToolPreviewCtrl, wxGLCanvas) EVT_PAINT(VxToolPreviewCtrl::HandlePaint)
-    EVT_SIZE(VxToolPreviewCtrl::HandleSize) wxEND_EVENT_TABLE()
+// The formatter cannot follow the event-table macros.
+// clang-format off
+wxBEGIN_EVENT_TABLE(VxToolPreviewCtrl, wxGLCanvas)
+  EVT_PAINT(VxToolPreviewCtrl::HandlePaint)
+  EVT_SIZE(VxToolPreviewCtrl::HandleSize)
+  EVT_WINDOW_CREATE(VxToolPreviewCtrl::HandleCreate)
+wxEND_EVENT_TABLE()
 
-        VxToolPreviewCtrl::VxToolPreviewCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                             const wxSize& size)
+VxToolPreviewCtrl::VxToolPreviewCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                     const wxSize& size)
     : wxGLCanvas(parent, PreviewPixelFormat(), id, pos, size, wxFULL_REPAINT_ON_RESIZE),
       contextIndex(glContextTable.Add()) {
   Initialize();
 }
+// clang-format on
 
 VxToolPreviewCtrl::~VxToolPreviewCtrl() {
   // The window's destroy notification reaches only the base classes, so the GL resources are

@@ -289,6 +289,28 @@ TEST(ToolOutline, NeckAngleDrawsAStraightTransitionToTheShank) {
   }
 }
 
+// The neck widens over L1 - L2; with a neck angle the straight neck length comes first, below the
+// taper, and without one it is not drawn at all.
+TEST(ToolOutline, NeckTaperFollowsTheStraightNeckLengthOnlyWithANeckAngle) {
+  const double top = 4 + std::tan(5 * kDegree) * 10;
+  const struct {
+    double neckAngle;
+    Corners neck;
+  } cases[] = {
+      {0, {{0, 20}, {4, 20}, {top, 30}, {0, 30}}},
+      {45, {{0, 20}, {4, 20}, {4, 25}, {top, 35}, {8, 43 - top}, {0, 43 - top}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "neck angle " << c.neckAngle);
+    Tool tool = NeckedTool(101);
+    tool.shankDiameter = 16;
+    tool.neckLength = 5;
+    tool.neckTaperAngle = 5;
+    tool.neckAngle = c.neckAngle;
+    ExpectCorners(OutlineOf(tool, 2), c.neck);
+  }
+}
+
 TEST(ToolOutline, ShankTaperWidensFromTheShankStartToTheTop) {
   Tool tool = NeckedTool(101);
   tool.shankTaperAngle = 3;

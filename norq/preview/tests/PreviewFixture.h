@@ -121,12 +121,27 @@ class PreviewTest : public ::testing::Test {
     platform::gui::testing::ProcessEvents();
   }
 
-  // Waits until the window is on screen and has had its size and first paint.
-  static bool WaitUntilShown(wxWindow& window) {
-    const bool shown = platform::gui::testing::WaitFor([&] { return window.IsShownOnScreen(); });
-    platform::gui::testing::ProcessEvents();
-    return shown;
+  // Waits until the control is on screen, has had its size and has painted its first frame.
+  static bool WaitUntilShown(PreviewProbe& preview) {
+    return platform::gui::testing::WaitFor(
+        [&] {
+          const wxSize client = preview.GetClientSize();
+          return preview.IsShownOnScreen() && preview.paints > 0 &&
+                 preview.Record().viewportSize == lumo::XY<int>(client.x, client.y);
+        },
+        kShowTimeoutMilliseconds);
   }
+
+  // Waits until the control has taken its new size.
+  static bool WaitUntilSized(PreviewProbe& preview, const wxSize& size) {
+    preview.SetSize(size);
+    return platform::gui::testing::WaitFor(
+        [&] { return preview.Record().viewportSize == lumo::XY<int>(size.x, size.y); },
+        kShowTimeoutMilliseconds);
+  }
+
+  // Generous: a loaded machine may take long to map a window, and the waits end as soon as it is.
+  static constexpr int kShowTimeoutMilliseconds = 20000;
 
   wxPanel* panel_ = nullptr;
   PreviewProbe* preview = nullptr;

@@ -18,8 +18,13 @@ TEST(VxToolPreviewCtrlExport, ShowsAToolThroughTheSharedLibrary) {
   EXPECT_EQ(preview->GetPosition(), wxPoint(10, 20));
   EXPECT_TRUE(preview->IsKindOf(wxCLASSINFO(wxGLCanvas)));
   EXPECT_EQ(preview->GetClassInfo()->GetClassName(), wxString("VxToolPreviewCtrl"));
+  bool painted = false;
+  preview->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
+    painted = true;
+    event.Skip();
+  });
   frame->Show();
-  platform::gui::testing::ProcessEvents(100);
+  ASSERT_TRUE(platform::gui::testing::WaitFor([&painted] { return painted; }, 20000));
 
   norqs::Tool tool;
   tool.shapeCode = 101;

@@ -205,8 +205,7 @@ TEST_F(PreviewTest, ControlWithoutContextPaintsSizesAndIsDestroyed) {
   bare->SetTool(BallEndMill());
   bare->ViewFront(1);
   bare->ViewZoom(0);
-  bare->SetSize(wxSize(kWidth / 2, kHeight / 2));
-  platform::gui::testing::ProcessEvents();
+  ASSERT_TRUE(WaitUntilSized(*bare, wxSize(kWidth / 2, kHeight / 2)));
   EXPECT_GT(bare->paints, 0);
   EXPECT_EQ(bare->Record().modelList, 0u);
   delete bare;

@@ -132,13 +132,27 @@ TEST_F(PreviewTest, TurningByAnAngleRotatesAboutTheScreenAxes) {
               FittedZoom(whole.max.x() - whole.min.x(), whole.max.y() - whole.min.y()), 1e-6);
 }
 
+TEST_F(PreviewTest, FirstResizeFitsAToolSetBeforeTheWindowIsShown) {
+  auto* hidden =
+      new wxFrame(nullptr, wxID_ANY, "hidden", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
+  auto* early = new PreviewProbe(new wxPanel(hidden), wxPoint(0, 0));
+  early->SetTool(BallEndMill());
+  hidden->Show();
+  ASSERT_TRUE(WaitUntilShown(*early));
+  // Top view: the round tool limits the zoom by the control's width, and nothing animates.
+  const lumo::math::BoundsBox& whole = early->Record().bounds[0];
+  EXPECT_NEAR(early->Record().zoom, FittedZoom(whole.max.x() - whole.min.x(), whole.max.y() - whole.min.y()),
+              1e-9);
+  EXPECT_LE(early->paints, 3);
+  hidden->Destroy();
+}
+
 TEST_F(PreviewTest, ResizeFitsTheWholeModelWithoutAnimation) {
   preview->SetTool(BallEndMill());
   preview->ViewFront(0);
   preview->ViewZoom(0);
   preview->paints = 0;
-  preview->SetSize(wxSize(kWidth, kHeight / 2));
-  platform::gui::testing::ProcessEvents();
+  ASSERT_TRUE(WaitUntilSized(*preview, wxSize(kWidth, kHeight / 2)));
   const glContext& record = preview->Record();
   EXPECT_EQ(record.viewportSize, lumo::XY<int>(kWidth, kHeight / 2));
   EXPECT_NEAR(record.zoom, 0.92 * std::min(kWidth / 10.0, kHeight / 2 / 75.0), 1e-9);
