@@ -57,6 +57,29 @@ TEST_F(CatalogueQueries, CountAndSearchReadTheWholeCatalogue) {
   EXPECT_EQ(balls, ballTypes);
 }
 
+TEST_F(CatalogueQueries, ToolStatementsReachTheServerByteForByte) {
+  // The condition compares the text the server received before it with the
+  // expected head and joins, so a count of every tool means an exact match.
+  const std::string joins =
+      "from TOOL_ATTRIBUTE \n"
+      "left outer join TOOL_PARAMETER on TOOL_ATTRIBUTE.ID = TOOL_PARAMETER.ID \n"
+      "left outer join TOOL_ADAPTATION on TOOL_ATTRIBUTE.ID = TOOL_ADAPTATION.ID \n"
+      "left outer join TOOL_USEFULLNESS on TOOL_ATTRIBUTE.ID = TOOL_USEFULLNESS.ID \n";
+  const auto sentBefore = [](const std::string& head) {
+    return "where left(current_query(), " + std::to_string(head.size()) + ") = '" + head + "'";
+  };
+  const std::string countHead = "select count(TOOL_ATTRIBUTE.ID) as RESULT " + joins;
+  int count = -1;
+  ASSERT_EQ(db_.GetToolCount(sentBefore(countHead), count), DBRESULT_OK);
+  EXPECT_EQ(count, 643);
+  for (const std::string prefix : {"", "distinct"}) {
+    const std::string searchHead = "select " + prefix + " * \n" + joins;  // empty: two blanks
+    ToolList tools;
+    ASSERT_EQ(db_.SearchTools(prefix, sentBefore(searchHead), tools), DBRESULT_OK) << prefix;
+    EXPECT_EQ(tools.size(), 643u) << prefix;
+  }
+}
+
 TEST_F(CatalogueQueries, SearchToolsReadsEveryFieldOfAFixture) {
   ToolList tools;
   ASSERT_EQ(db_.SearchTools("", "where TOOL_ATTRIBUTE.ID like 'BW-1/4%'", tools), DBRESULT_OK);

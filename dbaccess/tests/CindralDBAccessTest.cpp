@@ -8,6 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <filesystem>
+
 #include "dbaccess/tests/LiveCatalogue.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/Recordset.h"
@@ -168,6 +171,23 @@ TEST_F(CCindralDBAccessLive, WritesAreRefusedByTheReadOnlyConnection) {
   MakerMap makers;
   EXPECT_EQ(db.GetMakerList(makers), DBRESULT_OK);
   EXPECT_EQ(makers.size(), 9u);
+}
+
+TEST_F(CCindralDBAccessLive, TheDriverLeavesNoLogFileBehind) {
+  {
+    CCindralDBAccess db;
+    ASSERT_EQ(db.Connect(), DBRESULT_OK);
+    WorkMap works;
+    EXPECT_EQ(db.GetWorkList(works), DBRESULT_OK);
+  }
+  // The driver names its logs "psqlodbc_<program>_<user><pid>.log" in /tmp.
+  const std::string tail = std::to_string(getpid()) + ".log";
+  for (const auto& entry : std::filesystem::directory_iterator("/tmp")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("psqlodbc_") || !name.ends_with(tail)) continue;
+    const size_t before = name.size() - tail.size() - 1;
+    if (!std::isdigit(static_cast<unsigned char>(name[before]))) ADD_FAILURE() << "driver log " << name;
+  }
 }
 
 TEST_F(CCindralDBAccessLive, RecordsetReadsColumnsByNameInAnyCaseAndNullAsEmpty) {

@@ -39,6 +39,8 @@ class LiveCatalogue : public ::testing::Test {
     if (folder_.empty()) {
       folder_ = std::filesystem::temp_directory_path() / ("cindral-live-" + std::to_string(getpid()));
       std::filesystem::create_directories(folder_);
+      // The copy holds the password: nobody else may read it, not even briefly.
+      std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
     }
     const std::string path = (folder_ / DBConnectionSettings::kFileName).string();
     std::ofstream(path) << "driver=" << settings.driver << "\nserver=" << settings.server
