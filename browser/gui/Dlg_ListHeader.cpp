@@ -1,6 +1,5 @@
 #include "browser/gui/Dlg_ListHeader.h"
 
-#include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
@@ -145,13 +144,11 @@ void Dlg_ListHeader::OnBnClickedOk(wxCommandEvent&) {
 
 void Dlg_ListHeader::OnBnClickedCancel(wxCommandEvent&) { EndDialog(wxID_CANCEL); }
 
-// Enter and Esc do not end this dialog; only its buttons (and the close box) do.
-// A focused button still takes Enter as its own click.
+// Enter and Esc do not end this dialog, wherever the focus is (a focused OK or
+// Cancel button included); only a click on its buttons (and the close box) does.
 void Dlg_ListHeader::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
-  if (key == WXK_ESCAPE) return;
-  if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && dynamic_cast<wxButton*>(FindFocus()) == nullptr)
-    return;
+  if (key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) return;
   event.Skip();
 }
 

@@ -6,8 +6,8 @@ namespace browser {
 
 namespace {
 
-constexpr std::uint16_t kNotYetConverted = 0xFFFE;  // no CP932 code has these two values
-constexpr std::uint16_t kLacking = 0xFFFF;
+constexpr char16_t kNotYetConverted = 0xFFFE;  // no CP932 code has these two values
+constexpr char16_t kLacking = 0xFFFF;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -17,21 +17,21 @@ bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 Cp932KeyMaker::Cp932KeyMaker() : codes(0x10000, kNotYetConverted) {}
 
-std::uint16_t Cp932KeyMaker::CodeOf(char32_t c, std::string_view utf8) {
-  std::uint16_t& code = codes[c];
+char16_t Cp932KeyMaker::CodeOf(char32_t c, std::string_view utf8) {
+  char16_t& code = codes[c];
   if (code != kNotYetConverted) return code;
   const std::string converted = platform::text::Utf8ToCp932(utf8);
   const auto byte = [&](std::size_t i) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(converted[i]));
+    return static_cast<char16_t>(static_cast<unsigned char>(converted[i]));
   };
   code = kLacking;
   if (converted.size() == 1 && (converted[0] != '?' || c == U'?')) code = byte(0);
-  if (converted.size() == 2) code = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+  if (converted.size() == 2) code = static_cast<char16_t>(byte(0) << 8 | byte(1));
   return code;
 }
 
-std::string Cp932KeyMaker::Key(std::string_view utf8) {
-  std::string key;
+std::u16string Cp932KeyMaker::Key(std::string_view utf8) {
+  std::u16string key;
   key.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
@@ -48,7 +48,7 @@ std::string Cp932KeyMaker::Key(std::string_view utf8) {
       wellFormed = IsContinuation(static_cast<unsigned char>(utf8[i + k]));
     }
     if (!wellFormed) {
-      key += '?';
+      key += u'?';
       ++i;
       continue;
     }
@@ -56,16 +56,9 @@ std::string Cp932KeyMaker::Key(std::string_view utf8) {
     for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     // Past the basic plane CP932 has nothing; an overlong form or a surrogate is no character.
     const bool noCharacter = length == 4 || (length == 3 && c < 0x800) || IsSurrogate(c);
-    const std::uint16_t code = noCharacter ? kLacking : CodeOf(c, utf8.substr(i, length));
+    const char16_t code = noCharacter ? kLacking : CodeOf(c, utf8.substr(i, length));
     i += length;
-    if (code == kLacking) {
-      key += '?';
-    } else if (code > 0xFF) {
-      key += static_cast<char>(code >> 8);
-      key += static_cast<char>(code & 0xFF);
-    } else {
-      key += static_cast<char>(code);
-    }
+    key += code == kLacking ? u'?' : code;
   }
   return key;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// CP932 bytes of many texts, for sort keys: the same bytes as
-// platform::text::Utf8ToCp932 gives, with each distinct character converted
-// once instead of one converter per text.
+// CP932 sort keys of many texts: each text as the sequence of its CP932
+// character codes (a single-byte character as its byte, a double-byte one as
+// its two-byte code), with each distinct character converted once instead of
+// one converter per text.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +15,17 @@ class Cp932KeyMaker {
  public:
   Cp932KeyMaker();
 
-  // The CP932 bytes of a UTF-8 text; a character CP932 lacks, and any byte
-  // that is not valid UTF-8, becomes '?'.
-  std::string Key(std::string_view utf8);
+  // The CP932 character codes of a UTF-8 text, the characters that
+  // platform::text::Utf8ToCp932 gives; a character CP932 lacks, and any byte
+  // that is not valid UTF-8, becomes '?'. Comparing two keys compares the
+  // texts character by character, so every single-byte character (half-width
+  // kana included) sorts before every double-byte one.
+  std::u16string Key(std::string_view utf8);
 
  private:
-  std::uint16_t CodeOf(char32_t c, std::string_view utf8);
+  char16_t CodeOf(char32_t c, std::string_view utf8);
 
-  std::vector<std::uint16_t> codes;  // by character of the basic plane
+  std::vector<char16_t> codes;  // by character of the basic plane
 };
 
 }  // namespace browser

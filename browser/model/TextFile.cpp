@@ -35,14 +35,18 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-bool WriteTextFile(const std::string& path, std::string_view utf8, WriteMode mode) {
+WriteOutcome WriteTextFileOutcome(const std::string& path, std::string_view utf8, WriteMode mode) {
   const auto openMode = std::ios::binary | (mode == WriteMode::Append ? std::ios::app : std::ios::trunc);
   std::ofstream out(path, openMode);
-  if (!out) return false;
+  if (!out) return WriteOutcome::NotOpened;
   const std::string bytes = ToTextModeCp932(utf8);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  return !out.fail();
+  return out.fail() ? WriteOutcome::Failed : WriteOutcome::Written;
+}
+
+bool WriteTextFile(const std::string& path, std::string_view utf8, WriteMode mode) {
+  return WriteTextFileOutcome(path, utf8, mode) == WriteOutcome::Written;
 }
 
 bool EndsWithoutLineEnd(const std::string& path) {

@@ -19,8 +19,15 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 enum class WriteMode { Truncate, Append };
 
+// How a write ended: written and closed; not opened (the file is as it was);
+// or opened, but the write or the close failed (the file may be cut short).
+enum class WriteOutcome { Written, NotOpened, Failed };
+
 // Writes a UTF-8 text as CP932 through text-mode line ends, creating the file
-// when missing. True only when the file was opened, written and closed.
+// when missing.
+WriteOutcome WriteTextFileOutcome(const std::string& path, std::string_view utf8, WriteMode mode);
+
+// The same; true only when the file was opened, written and closed.
 bool WriteTextFile(const std::string& path, std::string_view utf8, WriteMode mode);
 
 // True when the file exists and its last byte is not LF (a hand-edited file).

@@ -1,5 +1,6 @@
 #include "browser/model/ToolFile.h"
 
+#include <filesystem>
 #include <initializer_list>
 
 #include "browser/model/CFormat.h"
@@ -81,9 +82,15 @@ ToolExportResult WriteCheckedTools(const std::vector<ToolListItem>& rows, const 
   }
   if (count == 0) return ToolExportResult::NothingChecked;
   // A failed write or close counts like a failed open: the plug-in must not
-  // read a half-written file as the user's choice.
-  if (!WriteTextFile(path, text, WriteMode::Truncate)) return ToolExportResult::CannotWrite;
-  return ToolExportResult::Written;
+  // read a half-written file as the user's choice. It imports whatever file it
+  // finds once the browser has ended, even after Cancel, so a cut-short file
+  // is removed (a device or other special file is never touched).
+  const WriteOutcome outcome = WriteTextFileOutcome(path, text, WriteMode::Truncate);
+  if (outcome == WriteOutcome::Failed) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) std::filesystem::remove(path, error);
+  }
+  return outcome == WriteOutcome::Written ? ToolExportResult::Written : ToolExportResult::CannotWrite;
 }
 
 std::string ToolExportMessage(ToolExportResult result) {

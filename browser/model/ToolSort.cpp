@@ -36,13 +36,15 @@ void SortByKey(std::vector<ToolListItem>& rows, bool ascending, GetKey getKey, L
   rows = std::move(sorted);
 }
 
-// std::string compares its bytes as unsigned char, which is the CP932 code order.
+// Texts compare character by character by their CP932 codes, a double-byte
+// character as its two-byte code: so a half-width kana (one byte, A1 to DF)
+// sorts before every double-byte character, which comparing bytes would not do.
 template <class GetText>
 void SortByText(std::vector<ToolListItem>& rows, bool ascending, GetText getText) {
   Cp932KeyMaker keyMaker;
-  SortByKey<std::string>(
+  SortByKey<std::u16string>(
       rows, ascending, [&](const ToolListItem& row) { return keyMaker.Key(getText(row)); },
-      std::less<std::string>());
+      std::less<std::u16string>());
 }
 
 template <class GetWholeNumber>

@@ -149,6 +149,16 @@ TEST_F(Dlg_ListHeaderTest, EnterAndEscDoNotEndTheDialog) {
     List(dialog).SetFocus();
     gui::PressKey(dialog, WXK_ESCAPE);
     gui::PressKey(dialog, WXK_RETURN);
+    // Not even as a focused button's click: the dialog keeps Enter to itself
+    // instead of passing it on to the button.
+    for (int button : {wxID_OK, wxID_CANCEL}) {
+      dialog.FindWindow(button)->SetFocus();
+      gui::ProcessEvents();
+      wxKeyEvent enter(wxEVT_CHAR_HOOK);
+      enter.m_keyCode = WXK_RETURN;
+      enter.SetEventObject(&dialog);
+      EXPECT_TRUE(dialog.GetEventHandler()->ProcessEvent(enter)) << button;
+    }
     gui::ProcessEvents();
     stillOpen = dialog.IsModal();
     gui::ClickButton(dialog, wxID_CANCEL);

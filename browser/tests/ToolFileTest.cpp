@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "browser/tests/TempDir.h"
@@ -12,6 +15,29 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+
+// Limits the size of files this process writes while it exists; a write past
+// the limit fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved{};
+  void (*previousHandler)(int) = SIG_DFL;
+};
 
 class ToolFileTest : public ::testing::Test {
  protected:
@@ -188,10 +214,18 @@ TEST_F(ToolFileTest, NothingToWriteOrNoFileGivesItsMessageAndCreatesNoFile) {
   EXPECT_EQ(ToolExportMessage(ToolExportResult::Written), "");
 }
 
-TEST_F(ToolFileTest, FailedWriteAfterASuccessfulOpenIsNoSuccess) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST_F(ToolFileTest, FailedWriteAfterASuccessfulOpenIsNoSuccessAndLeavesNoFile) {
+  // The plug-in would import a cut-short file after Cancel, so none may stay.
+  {
+    FileSizeLimit limit(16);  // the open succeeds, the write stops after 16 bytes
+    EXPECT_EQ(WriteCheckedTools({SquareEndMill()}, {true}, settings, path), ToolExportResult::CannotWrite);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  if (!std::filesystem::exists("/dev/full")) return;
   EXPECT_EQ(WriteCheckedTools({SquareEndMill()}, {true}, settings, "/dev/full"),
             ToolExportResult::CannotWrite);
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

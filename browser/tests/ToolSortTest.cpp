@@ -66,19 +66,19 @@ TEST(SortToolList, EveryColumnSortsByItsOwnKeyInBothDirections) {
   }
 }
 
-TEST(SortToolList, TextsCompareByTheirCp932Bytes) {
-  // CP932 order: "" < "B" < "abc" < "ー" (81 5B) < "Ａ" (82 60) < "あ" (82 A0) < "ｱ" (B1) < "魏" (E9 B0);
-  // UTF-8 order would put "ー" after "あ" and "ｱ" after "魏".
-  const char* names[] = {"あ", "ｱ", "Ａ", "", "ー", "魏", "abc", "B"};
-  std::vector<ToolListItem> rows(8);
-  for (int i = 0; i < 8; ++i) {
+TEST(SortToolList, TextsCompareCharacterByCharacterByTheirCp932Codes) {
+  // CP932 codes: "" < "B" < "abc" < "ｱ" (B1) < "ｱ魏" < "ー" (815B) < "Ａ" (8260) < "あ" (82A0) < "魏" (E9B0);
+  // UTF-8 order would put "ー" after "あ" and "ｱ" after "魏"; byte order would put "ｱ" after "あ".
+  const char* names[] = {"あ", "ｱ", "Ａ", "", "ー", "魏", "abc", "B", "ｱ魏"};
+  std::vector<ToolListItem> rows(9);
+  for (int i = 0; i < 9; ++i) {
     rows[i].tool.ID = std::string(1, static_cast<char>('0' + i));
     rows[i].tool.NAME = names[i];
   }
   SortToolList(rows, 0, true);
-  EXPECT_EQ(Order(rows), "37642015");
+  EXPECT_EQ(Order(rows), "376184205");
   SortToolList(rows, 0, false);
-  EXPECT_EQ(Order(rows), "51024673");
+  EXPECT_EQ(Order(rows), "502481673");
 }
 
 TEST(SortToolList, MakerSortsByTheNameAsStoredAndTypeByItsCode) {
