@@ -14,6 +14,7 @@
 #include "browser/model/SettingsPaths.h"
 #include "browser/tests/TempDir.h"
 #include "dbaccess/ToolRecords.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
 
 namespace browser::testing {
@@ -29,7 +30,11 @@ class MainDialogTest : public ::testing::Test {
     WriteBytes(ini + ".new", "maxData@:@25\r\n");
     std::filesystem::rename(ini + ".new", ini);
   }
-  void TearDown() override { std::filesystem::current_path(previous); }
+  void TearDown() override {
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(unscripted.Shown().empty())
+        << "a message box that the test did not expect: " << unscripted.Shown().front().text;
+  }
 
   // Runs the dialog modally with `arguments`; `action` runs inside the modal loop, and the
   // dialog is closed with Cancel afterwards when the action left it open. The dialog's result.
@@ -48,6 +53,8 @@ class MainDialogTest : public ::testing::Test {
 
   TempDir work;
   std::filesystem::path previous;
+  // Answers every box that a test's own script does not, so that none can wait for a person.
+  platform::gui::ScriptedMessageResponder unscripted;
 };
 
 // A fetched tool with a key, a name and a diameter.

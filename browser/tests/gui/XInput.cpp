@@ -1,11 +1,14 @@
 #include "browser/tests/gui/XInput.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -17,7 +20,53 @@ namespace {
 
 Display* XDisplay() { return wxGetX11Display(); }
 
+unsigned long WindowPid(Display* display, Window window) {
+  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  unsigned long pid = 0;
+  if (pidAtom != None &&
+      XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    if (count == 1 && format == 32) pid = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+  }
+  return pid;
+}
+
+// The X window of `window`'s top-level window: one of this process's shown windows at its
+// place and size. Other test programs may show theirs at the same place.
+Window TopLevelXWindow(wxWindow& window) {
+  const wxRect rect = wxGetTopLevelParent(&window)->GetScreenRect();
+  Display* display = XDisplay();
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = count; i-- > 0 && found == 0;) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+        attributes.x == rect.x && attributes.y == rect.y && attributes.width == rect.width &&
+        attributes.height == rect.height &&
+        WindowPid(display, children[i]) == static_cast<unsigned long>(getpid()))
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Puts `window`'s top-level window above every other, so the pointer reaches it.
+Window Raise(wxWindow& window) {
+  const Window top = TopLevelXWindow(window);
+  if (top != 0) XRaiseWindow(XDisplay(), top);
+  return top;
+}
+
 void MovePointer(wxWindow& window, int x, int y) {
+  Raise(window);
   const wxPoint screen = window.ClientToScreen(wxPoint(x, y));
   XTestFakeMotionEvent(XDisplay(), -1, screen.x, screen.y, CurrentTime);
   XSync(XDisplay(), False);
@@ -42,12 +91,8 @@ void Click(wxWindow& window) {
 void PressKey(wxWindow& window, const std::string& keysym) {
   const wxSize size = window.GetClientSize();
   MovePointer(window, size.x / 2, size.y / 2);
-  // Without a window manager nobody gives the window under the pointer the keyboard.
-  Window root = 0, child = 0;
-  int rootX = 0, rootY = 0, x = 0, y = 0;
-  unsigned int buttons = 0;
-  XQueryPointer(XDisplay(), DefaultRootWindow(XDisplay()), &root, &child, &rootX, &rootY, &x, &y, &buttons);
-  if (child != 0) XSetInputFocus(XDisplay(), child, RevertToParent, CurrentTime);
+  // Without a window manager nobody gives the window the keyboard.
+  if (const Window top = Raise(window)) XSetInputFocus(XDisplay(), top, RevertToParent, CurrentTime);
   XSync(XDisplay(), False);
   platform::gui::testing::ProcessEvents();
   window.SetFocus();
