@@ -2,21 +2,17 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# cindral_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [X_INPUT])
-# One GoogleTest executable; every TEST becomes its own CTest case. X_INPUT: the tests drive
-# windows with real X input (XTest, xdotool); the display has one pointer and one keyboard
-# focus, so such tests run one at a time.
+# cindral_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                   [RESOURCE_LOCK <names...>])
+# One GoogleTest executable; every TEST becomes its own CTest case. Tests that
+# move the one X pointer or type on the one keyboard take RESOURCE_LOCK x_input.
 function(cindral_add_test name)
-  cmake_parse_arguments(ARG "X_INPUT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  set(lock "")
-  if(ARG_X_INPUT)
-    set(lock RESOURCE_LOCK x_input)
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" ${lock})
+    PROPERTIES LABELS "${ARG_LABELS}" RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
 endfunction()
 
 # cindral_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -15,7 +15,7 @@
 #include "browser/model/TextFile.h"
 #include "browser/model/ToolFile.h"
 #include "browser/tests/gui/MainDialogFixture.h"
-#include "browser/tests/gui/XInput.h"
+#include "browser/tests/gui/WindowInput.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "platform/gui/MessageBox.h"
 
@@ -100,7 +100,7 @@ TEST_F(MainDialogTest, OpensWithItsTitleColumnsTooltipsAndButtons) {
     EXPECT_EQ(Text(list->GetItemText(1, 1)), "ボールエンドミル");
     EXPECT_EQ(Text(list->GetItemText(1, 4)), "8");
     EXPECT_EQ(Text(list->GetItemText(1, 9)), "設定なし");
-    SaveScreenshot(dialog, "browser-main-dialog.png");
+    SaveScreenshotAs(dialog, "browser-main-dialog.png");
   });
 }
 
@@ -142,7 +142,7 @@ TEST_F(MainDialogTest, TheSystemMenuEndsWithTheAboutItemWhichShowsTheProductVers
       ASSERT_TRUE(about);
       caption = Text(about->GetLabel());
       version = Text(about->FindWindow(IDC_VERSION)->GetLabel());
-      SaveScreenshot(*about, "browser-about-box.png");
+      SaveScreenshotAs(*about, "browser-about-box.png");
       gui_testing::ClickButton(*about, wxID_OK);
     });
     wxCommandEvent command(wxEVT_MENU, IDM_ABOUTBOX);
@@ -184,9 +184,9 @@ TEST_F(MainDialogTest, EnterWithNothingCheckedSaysSoAndTheDialogStaysOpen) {
   const std::string toolFile = WorkFile("convertToolFile.txt3");
   ScriptedMessageResponder answers({MessageAnswer::Ok, MessageAnswer::Ok});
   RunDialog({toolFile}, [&](CcindralVelkDlg& dialog) {
-    PressKey(*dialog.ToolList(), "Return");
+    PressKey(*dialog.ToolList(), XK_Return);
     AppendThreeTools(dialog);
-    PressKey(*dialog.ToolList(), "Return");
+    PressKey(*dialog.ToolList(), XK_Return);
     EXPECT_TRUE(dialog.IsModal());
   });
   ASSERT_EQ(answers.Shown().size(), 2u);
@@ -200,7 +200,7 @@ TEST_F(MainDialogTest, EscapeEndsTheDialogWithoutWritingTheToolFile) {
   const int result = RunDialog({toolFile}, [&](CcindralVelkDlg& dialog) {
     AppendThreeTools(dialog);
     ClickCheckBox(*dialog.ToolList(), 1);
-    PressKey(dialog, "Escape");
+    PressKey(dialog, XK_Escape);
     EXPECT_FALSE(dialog.IsModal());
   });
   EXPECT_EQ(result, wxID_CANCEL);
@@ -216,12 +216,12 @@ TEST_F(MainDialogTest, DeleteRemovesTheFirstSelectedRowAndCheckMarksStayWithThei
     ClickCheckBox(list, 1);
     ClickCheckBox(list, 3);
 
-    PressKey(list, "Delete");  // nothing selected: nothing happens
+    PressKey(list, XK_Delete);  // nothing selected: nothing happens
     EXPECT_EQ(RowIds(dialog), (std::vector<std::string>{"A", "B", "C", "D"}));
 
     list.SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    PressKey(list, "Delete");
+    PressKey(list, XK_Delete);
     EXPECT_EQ(RowIds(dialog), (std::vector<std::string>{"A", "C", "D"}));
     EXPECT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(Text(list.GetItemText(1, 1)), "c");
@@ -232,7 +232,7 @@ TEST_F(MainDialogTest, DeleteRemovesTheFirstSelectedRowAndCheckMarksStayWithThei
 
     for (int row = 2; row >= 0; --row) {
       list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-      PressKey(list, "Delete");
+      PressKey(list, XK_Delete);
     }
     EXPECT_TRUE(dialog.ToolItems().empty());
     EXPECT_EQ(list.GetItemCount(), 0);

@@ -1,17 +1,13 @@
-#include "browser/tests/gui/XInput.h"
+#include "browser/tests/gui/WindowInput.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <unistd.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "browser/tests/XTestInput.h"
 #include "platform/gui/testing/GuiTest.h"
 
 namespace browser::testing {
@@ -37,8 +33,8 @@ unsigned long WindowPid(Display* display, Window window) {
   return pid;
 }
 
-// The X window of `window`'s top-level window: one of this process's shown windows at its
-// place and size. Other test programs may show theirs at the same place.
+// The X window of `window`'s top-level window: the shown window of this process at its place
+// and size.
 Window TopLevelXWindow(wxWindow& window) {
   const wxRect rect = wxGetTopLevelParent(&window)->GetScreenRect();
   Display* display = XDisplay();
@@ -58,28 +54,19 @@ Window TopLevelXWindow(wxWindow& window) {
   return found;
 }
 
-// Puts `window`'s top-level window above every other, so the pointer reaches it.
+// Puts `window`'s top-level window above every other and returns it.
 Window Raise(wxWindow& window) {
   const Window top = TopLevelXWindow(window);
   if (top != 0) XRaiseWindow(XDisplay(), top);
-  return top;
-}
-
-void MovePointer(wxWindow& window, int x, int y) {
-  Raise(window);
-  const wxPoint screen = window.ClientToScreen(wxPoint(x, y));
-  XTestFakeMotionEvent(XDisplay(), -1, screen.x, screen.y, CurrentTime);
   XSync(XDisplay(), False);
-  platform::gui::testing::ProcessEvents();
+  return top;
 }
 
 }  // namespace
 
 void ClickAt(wxWindow& window, int x, int y) {
-  MovePointer(window, x, y);
-  XTestFakeButtonEvent(XDisplay(), 1, True, CurrentTime);
-  XTestFakeButtonEvent(XDisplay(), 1, False, CurrentTime);
-  XSync(XDisplay(), False);
+  Raise(window);
+  XTestInput().ClickAt(window.ClientToScreen(wxPoint(x, y)));
   platform::gui::testing::ProcessEvents();
 }
 
@@ -88,33 +75,19 @@ void Click(wxWindow& window) {
   ClickAt(window, size.x / 2, size.y / 2);
 }
 
-void PressKey(wxWindow& window, const std::string& keysym) {
-  const wxSize size = window.GetClientSize();
-  MovePointer(window, size.x / 2, size.y / 2);
+void PressKey(wxWindow& window, unsigned long keySym) {
   // Without a window manager nobody gives the window the keyboard.
   if (const Window top = Raise(window)) XSetInputFocus(XDisplay(), top, RevertToParent, CurrentTime);
-  XSync(XDisplay(), False);
   platform::gui::testing::ProcessEvents();
   window.SetFocus();
   platform::gui::testing::ProcessEvents();
-  const KeyCode code = XKeysymToKeycode(XDisplay(), XStringToKeysym(keysym.c_str()));
-  XTestFakeKeyEvent(XDisplay(), code, True, CurrentTime);
-  XTestFakeKeyEvent(XDisplay(), code, False, CurrentTime);
-  XSync(XDisplay(), False);
+  XTestInput().Tap(keySym);
   platform::gui::testing::ProcessEvents();
 }
 
-void SaveScreenshot(wxWindow& window, const std::string& name) {
-  platform::gui::testing::ProcessEvents(100);
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.GetSize());
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  bitmap.ConvertToImage().SaveFile(std::string(BROWSER_ARTIFACT_DIR) + "/" + name, wxBITMAP_TYPE_PNG);
+void SaveScreenshotAs(wxWindow& window, const std::string& name) {
+  Raise(window);
+  browser::testing::SaveScreenshot(window, std::string(BROWSER_ARTIFACT_DIR) + "/" + name);
 }
 
 }  // namespace browser::testing
