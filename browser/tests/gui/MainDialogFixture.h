@@ -12,18 +12,21 @@
 
 #include "browser/gui/CcindralVelkDlg.h"
 #include "browser/model/SettingsPaths.h"
-#include "browser/tests/TempDir.h"
+#include "platform/testing/TemporaryFolder.h"
 #include "dbaccess/ToolRecords.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
 
 namespace browser::testing {
 
+using platform::testing::ReadBytes;
+using platform::testing::WriteBytes;
+
 class MainDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous = std::filesystem::current_path();
-    std::filesystem::current_path(work.File(""));
+    std::filesystem::current_path(work.Path());
     // Every test of this program writes the same settings, so tests running side by side
     // never see each other's: a limit of 25 tools before the search asks.
     const std::string ini = IniFilePath();
@@ -51,7 +54,7 @@ class MainDialogTest : public ::testing::Test {
 
   std::string WorkFile(const std::string& name) const { return work.File(name); }
 
-  TempDir work;
+  platform::testing::TemporaryFolder work{"browser-dialog"};
   std::filesystem::path previous;
   // Answers every box that a test's own script does not, so that none can wait for a person.
   platform::gui::ScriptedMessageResponder unscripted;

@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
-#include "browser/tests/XTestInput.h"
+#include "browser/tests/gui/XTestInput.h"
 #include "platform/gui/testing/GuiTest.h"
 
 namespace browser::testing {
