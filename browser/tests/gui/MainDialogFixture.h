@@ -12,10 +12,10 @@
 
 #include "browser/gui/CcindralVelkDlg.h"
 #include "browser/model/SettingsPaths.h"
-#include "platform/testing/TemporaryFolder.h"
 #include "dbaccess/ToolRecords.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser::testing {
 
@@ -34,7 +34,7 @@ class MainDialogTest : public ::testing::Test {
     std::filesystem::rename(ini + ".new", ini);
   }
   void TearDown() override {
-    std::filesystem::current_path(previous);
+    if (!previous.empty()) std::filesystem::current_path(previous);
     EXPECT_TRUE(unscripted.Shown().empty())
         << "a message box that the test did not expect: " << unscripted.Shown().front().text;
   }

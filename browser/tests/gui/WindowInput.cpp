@@ -64,6 +64,8 @@ Window Raise(wxWindow& window) {
 
 }  // namespace
 
+bool IsOnScreen(wxWindow& window) { return TopLevelXWindow(window) != 0; }
+
 void ClickAt(wxWindow& window, int x, int y) {
   Raise(window);
   XTestInput().ClickAt(window.ClientToScreen(wxPoint(x, y)));

@@ -21,6 +21,9 @@ void Click(wxWindow& window);
 // on `window`.
 void PressKey(wxWindow& window, unsigned long keySym);
 
+// True once `window`'s top-level window is shown on the X server.
+bool IsOnScreen(wxWindow& window);
+
 // Saves what the screen shows of `window` as the PNG image `name` in the build folder.
 void SaveScreenshotAs(wxWindow& window, const std::string& name);
 
