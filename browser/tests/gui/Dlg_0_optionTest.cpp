@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "browser/gui/OptionPages.h"
-#include "browser/tests/TempDir.h"
-#include "browser/tests/XTestInput.h"
+#include "browser/tests/gui/XTestInput.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
@@ -21,9 +21,9 @@ using platform::gui::MessageAnswer;
 using platform::gui::MessageButtons;
 using platform::gui::ScriptedMessageResponder;
 namespace gui = platform::gui::testing;
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 const std::string kQuestion = "データを保存してよろしいでしょうか？";
 const std::string kBadValue = "INIファイルに値を保存できません。　値が不正です。";
@@ -60,7 +60,7 @@ class Dlg_0_optionTest : public ::testing::Test {
     gui::ProcessEvents();
   }
 
-  TempDir dir;
+  TemporaryFolder dir;
   ScriptedMessageResponder answers;
 };
 
