@@ -12,12 +12,12 @@
 
 #include "chook/tests/ToolExamples.h"
 #include "chook/tests/ToolFileFixture.h"
-#include "lumo/foundation/tests/ScopedEnvironment.h"
-#include "lumo/foundation/tests/TemporaryFolder.h"
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/ChookEntry.h"
 #include "platform/mastercam/Document.h"
 #include "platform/mastercam/MessageBox.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -61,14 +61,14 @@ class CindralCommand : public ::testing::Test {
 
   // The installation's connection settings name `driver`.
   void UseDriver(const std::string& driver) {
-    std::ofstream(folder.path / "connection.ini")
+    std::ofstream(folder.Path() / "connection.ini")
         << "driver=" << driver << "\nserver=127.0.0.1,1\nuser=u\npassword=\n";
-    environment.Set("CINDRAL_DB_SETTINGS", (folder.path / "connection.ini").c_str());
+    environment.Set("CINDRAL_DB_SETTINGS", (folder.Path() / "connection.ini").c_str());
   }
 
   void InstallBrowser(Browser kind) {
     if (kind == Browser::Missing) return;
-    const fs::path toolLines = folder.path / "tools.txt3";
+    const fs::path toolLines = folder.Path() / "tools.txt3";
     std::ofstream(toolLines, std::ios::binary) << chook::fixture::FileBytes(
         {chook::fixture::LinesOf(Named("Tool A")), chook::fixture::LinesOf(Named("Tool B"))});
     std::ofstream script(BrowserFile());
@@ -113,9 +113,9 @@ class CindralCommand : public ::testing::Test {
         << chook::fixture::FileBytes({chook::fixture::LinesOf(Named("Old"))});
   }
 
-  TemporaryFolder folder;
-  ScopedEnvironment environment;
-  const fs::path addIns = folder.path / "chooks";
+  platform::testing::TemporaryFolder folder;
+  platform::testing::ScopedEnvironment environment;
+  const fs::path addIns = folder.Path() / "chooks";
   const fs::path installation = addIns / "VELKCHOOK" / "Cindral";
   void* plugin = nullptr;
   ChookVersionEntry version = nullptr;
