@@ -34,11 +34,14 @@ std::vector<std::string> RowIds(const CcindralVelkDlg& dialog) {
   return ids;
 }
 
-// Clicks the check box of list row `row`.
+// Clicks the check box of list row `row` and waits until the list has taken the click.
 void ClickCheckBox(ToolListCtrl& list, long row) {
+  ASSERT_TRUE(gui_testing::WaitFor([&] { return IsOnScreen(list); }));
   wxRect rect;
   ASSERT_TRUE(list.GetItemRect(row, rect));
+  const bool before = list.IsItemChecked(row);
   ClickAt(list, rect.x + 10, rect.y + rect.height / 2);
+  EXPECT_TRUE(gui_testing::WaitFor([&] { return list.IsItemChecked(row) != before; })) << "row " << row;
 }
 
 void AppendThreeTools(CcindralVelkDlg& dialog) {

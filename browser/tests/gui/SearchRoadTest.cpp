@@ -111,8 +111,8 @@ class SearchRoadTest : public MainDialogTest {
     setenv("CINDRAL_SELECTOR_CONDITION", list.c_str(), 1);
   }
 
-  // Presses the search button as a person would.
-  static void Search(CcindralVelkDlg& dialog) { Click(*dialog.FindWindow(IDC_SEARCH)); }
+  // Presses the search button (its click; the road behind it is what these tests look at).
+  static void Search(CcindralVelkDlg& dialog) { ASSERT_TRUE(gui_testing::ClickButton(dialog, IDC_SEARCH)); }
 
   static std::vector<std::string> Texts(const ScriptedMessageResponder& answers) {
     std::vector<std::string> texts;

@@ -99,7 +99,8 @@ TEST_F(SelectorConditionOnTheServer, TypedTextIsMatchedAsTextNeverRunAsSql) {
     EXPECT_EQ(access.GetToolCount(BuildCondition(choice), found), 0) << fragment;
     return found;
   };
-  EXPECT_EQ(count("'; select 1; --"), 0);
+  EXPECT_EQ(count("' or '1' = '1"), 0);
+  EXPECT_EQ(count("x'; select count(*) from MAKER; select '"), 0);
   EXPECT_EQ(count("%"), 0);  // no tool name holds a per-cent sign
   int balls = -1;
   ASSERT_EQ(access.GetToolCount("where TOOL_ATTRIBUTE.NAME like '%ボール%' ", balls), 0);
