@@ -22,7 +22,12 @@ class BrowserProgram : public ::testing::Test {
   void SetUp() override {
     xDisplay = XOpenDisplay(nullptr);
     if (!windows.IsOpen() || !xDisplay) GTEST_SKIP() << "no X display (run under xvfb-run -a)";
-    // A copy of its own: its settings files beside it are this test's.
+    // A copy of its own, with the libraries it finds beside itself: its settings files beside
+    // it are this test's.
+    const std::filesystem::path bin = std::filesystem::path(CINDRAL_VELK).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(bin))
+      if (entry.path().extension() == ".so")
+        std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
     std::filesystem::copy_file(CINDRAL_VELK, folder.Path() / "cindralVelk");
   }
   void TearDown() override {
