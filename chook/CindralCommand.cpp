@@ -1,11 +1,9 @@
 #include "chook/CindralCommand.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
-#include "chook/BrowserLaunch.h"
 #include "chook/CommandMessages.h"
 #include "chook/DriverCheck.h"
 #include "chook/ProductVersion.h"
@@ -14,6 +12,7 @@
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/MachineGroups.h"
 #include "platform/mastercam/MessageBox.h"
+#include "platform/process/Process.h"
 
 namespace chook {
 namespace {
@@ -69,14 +68,18 @@ int RunCindralCommand() {
     ShowMessageBox(messages::kBrowserMissing);
     return 0;
   }
-  const std::optional<pid_t> process = StartProgram(browser, {toolFile, VersionTextForBrowser()}, folder);
-  if (!process) {
+  platform::process::Command start(browser, {toolFile, VersionTextForBrowser()});
+  start.workingDirectory = folder;
+  platform::process::Process process(start);
+  if (!process.Started()) {
     ShowMessageBox(messages::kStartTrouble, MessageButtons::Ok, MessageIcon::Error,
                    messages::kStartTroubleCaption);
     ShowMessageBox(messages::kCannotRunBrowser);
     return 0;
   }
-  WaitForEnd(*process);
+  // The host is blocked until the person is done in the browser; its exit
+  // code says nothing, the tool file does.
+  process.Wait();
 
   ToolImporter importer;
   if (Exists(toolFile)) {
