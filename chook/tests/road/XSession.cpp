@@ -23,10 +23,23 @@ std::optional<std::vector<std::string>> Xdotool(const std::vector<std::string>& 
   return lines;
 }
 
+}  // namespace
+
+std::vector<unsigned long> ShownWindows(const std::string& pattern) {
+  std::vector<unsigned long> windows;
+  // xdotool ends with 1 when it finds nothing.
+  if (const auto found = Xdotool({"search", "--onlyvisible", "--name", pattern})) {
+    for (const std::string& line : *found) windows.push_back(std::stoul(line));
+  }
+  return windows;
+}
+
+namespace {
+
 std::optional<unsigned long> ShownWindow(const std::string& pattern) {
-  const auto found = Xdotool({"search", "--onlyvisible", "--name", pattern});
-  if (!found || found->empty()) return std::nullopt;
-  return std::stoul(found->front());
+  const std::vector<unsigned long> windows = ShownWindows(pattern);
+  if (windows.empty()) return std::nullopt;
+  return windows.front();
 }
 
 }  // namespace
@@ -40,6 +53,15 @@ std::optional<unsigned long> WaitForWindow(const std::string& pattern, int timeo
     if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
     std::this_thread::sleep_for(kPollInterval);
   }
+}
+
+bool WaitForWindowCount(const std::string& pattern, int count, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (static_cast<int>(ShownWindows(pattern).size()) != count) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
 }
 
 bool WaitUntilGone(const std::string& pattern, int timeoutMs) {

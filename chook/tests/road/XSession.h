@@ -26,6 +26,13 @@ bool CanDriveDisplay();
 // waited for up to `timeoutMs` milliseconds; nothing when none appeared.
 std::optional<unsigned long> WaitForWindow(const std::string& pattern, int timeoutMs);
 
+// The shown windows whose name matches `pattern`, as xdotool lists them.
+std::vector<unsigned long> ShownWindows(const std::string& pattern);
+
+// True once exactly `count` shown windows match `pattern`, waited for up to
+// `timeoutMs`.
+bool WaitForWindowCount(const std::string& pattern, int count, int timeoutMs);
+
 // True once no shown window matches `pattern`, waited for up to `timeoutMs`.
 bool WaitUntilGone(const std::string& pattern, int timeoutMs);
 
