@@ -68,9 +68,9 @@ int RunCindralCommand() {
     ShowMessageBox(messages::kBrowserMissing);
     return 0;
   }
-  platform::process::Command start(browser, {toolFile, VersionTextForBrowser()});
-  start.workingDirectory = folder;
-  platform::process::Process process(start);
+  platform::process::Command command(browser, {toolFile, VersionTextForBrowser()});
+  command.workingDirectory = folder;
+  platform::process::Process process(command);
   if (!process.Started()) {
     ShowMessageBox(messages::kStartTrouble, MessageButtons::Ok, MessageIcon::Error,
                    messages::kStartTroubleCaption);
