@@ -36,6 +36,13 @@ class HostProgram : public ::testing::Test {
   void SetUp() override {
     if (!road::CanDriveDisplay()) GTEST_SKIP() << "no X display or no xdotool (run under xvfb-run -a)";
     fs::create_directories(installation);
+    // The program with the libraries beside it, which it finds through its
+    // run path relative to its own folder.
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(MASTERCAM_HOST_PROGRAM).parent_path())) {
+      if (file.is_regular_file() && file.path().extension() == ".so")
+        fs::copy_file(file, host / file.path().filename());
+    }
     fs::copy_file(MASTERCAM_HOST_PROGRAM, host / "mastercam");
     fs::copy_file(VELK_CINDRAL, host / "chooks" / "Velk_Cindral.so");
 

@@ -94,6 +94,13 @@ class WholeRoad : public ::testing::Test {
     for (const char* program : {CINDRAL_VELK, CINDRAL_SELECTOR}) {
       fs::copy_file(program, installation / fs::path(program).filename());
     }
+    // The libraries the browser finds beside itself through its relative run path.
+    for (const fs::directory_entry& file : fs::directory_iterator(fs::path(CINDRAL_VELK).parent_path())) {
+      if (file.is_regular_file() && file.path().extension() == ".so" &&
+          !fs::exists(installation / file.path().filename())) {
+        fs::copy_file(file, installation / file.path().filename());
+      }
+    }
     std::ofstream(folder.Path() / "condition.txt") << kCondition;
     environment.Set("CINDRAL_SELECTOR_CONDITION", (folder.Path() / "condition.txt").c_str());
     environment.Set("HOME", folder.Path().c_str());
