@@ -1,0 +1,92 @@
+#pragma once
+// A second connection to the sample catalogue (its owner's, through psql) that holds an
+// exclusive lock on the WORK table, so that a reader's "select * from WORK" waits inside the
+// server until the test releases the lock.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "lumo/foundation/tests/ChildProcess.h"
+
+namespace browser::testing {
+
+class WorkTableLock {
+ public:
+  // Takes the lock; Held() tells whether that worked.
+  WorkTableLock() {
+    if (!FindServer()) return;
+    script = folder / ("work-lock-" + std::to_string(::getpid()) + ".sql");
+    // `\!` runs cat on psql's own input: the transaction stays open until the test closes it.
+    std::ofstream(script) << "begin;\nlock table WORK in access exclusive mode;\n\\echo locked\n"
+                             "\\! cat > /dev/null\ncommit;\n\\echo released\n";
+    holder = Psql({"-f", script.string()});
+    held = holder->ReadLine(20000) == std::optional<std::string>("locked");
+  }
+  ~WorkTableLock() {
+    Release();
+    if (!script.empty()) std::filesystem::remove(script);
+  }
+  WorkTableLock(const WorkTableLock&) = delete;
+  WorkTableLock& operator=(const WorkTableLock&) = delete;
+
+  bool Held() const { return held; }
+
+  // The number of connections that wait for the lock.
+  int Waiters() const {
+    const auto query = Psql({"-tA", "-c", "select count(*) from pg_locks where not granted"});
+    const std::optional<std::string> count = query->ReadLine(20000);
+    query->Wait();
+    return count ? std::atoi(count->c_str()) : -1;
+  }
+
+  // Ends the lock's transaction and its connection.
+  void Release() {
+    if (!holder) return;
+    holder->CloseInput();
+    holder->ReadLine(20000);
+    holder->Wait();
+    holder.reset();
+    held = false;
+  }
+
+ private:
+  // The server that scripts/catalogue-server runs, from the settings it wrote.
+  bool FindServer() {
+    const char* settings = std::getenv("CINDRAL_DB_SETTINGS");
+    if (settings == nullptr) return false;
+    folder = std::filesystem::path(settings).parent_path();
+    std::stringstream text;
+    text << std::ifstream(settings).rdbuf();
+    std::smatch match;
+    const std::string content = text.str();
+    if (!std::regex_search(content, match, std::regex("server=127\\.0\\.0\\.1,([0-9]+)"))) return false;
+    port = match[1];
+    return std::filesystem::exists(folder / "pgpass") && std::filesystem::exists(folder / "server.crt");
+  }
+
+  std::unique_ptr<ChildProcess> Psql(std::vector<std::string> arguments) const {
+    std::vector<std::string> all = {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-p", port,
+                                    "-U", "cindral_owner", "-d", "cindral"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>("/usr/bin/psql", all,
+                                          ChildProcess::EnvironmentChanges{
+                                              {"PGPASSFILE", (folder / "pgpass").string()},
+                                              {"PGSSLMODE", "verify-full"},
+                                              {"PGSSLROOTCERT", (folder / "server.crt").string()},
+                                          });
+  }
+
+  std::filesystem::path folder;
+  std::filesystem::path script;
+  std::string port;
+  std::unique_ptr<ChildProcess> holder;
+  bool held = false;
+};
+
+}  // namespace browser::testing
