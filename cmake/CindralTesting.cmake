@@ -10,7 +10,7 @@ function(cindral_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${CINDRAL_TEST_ENVIRONMENT}")
 endfunction()
 
 # cindral_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -49,11 +49,13 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     return MakeToolListItem(tools.front(), "", makers, std::time(nullptr));
   }
 
-  // Runs `dialog` modally with `action` inside its modal loop; the result of DoModal.
-  static int RunModal(DlgDetail& dialog, std::function<void()> action) {
-    gui_testing::WhileModal([&dialog, action = std::move(action)] {
+  // Runs `dialog` modally with `action` inside its modal loop; the result of DoModal. The
+  // pointer starts in the dialog's top left corner, away from every control.
+  int RunModal(DlgDetail& dialog, std::function<void()> action) {
+    gui_testing::WhileModal([this, &dialog, action = std::move(action)] {
       gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); });
       gui_testing::ProcessEvents(100);
+      input.MoveTo(dialog.GetScreenPosition() + wxPoint(4, 4));
       action();
     });
     return dialog.DoModal();
@@ -91,6 +93,11 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
       if (!list.IsShown()) return true;
       return list.GetItemCount() == lines && list.GetItemText(0).utf8_string() != kLoading;
     });
+  }
+
+  // Waits a moment for the mouse's last move to show `sketch`.
+  static bool WaitForSketch(DlgDetail& dialog, int sketch) {
+    return gui_testing::WaitFor([&] { return dialog.ShownSketch() == sketch; }, 2000);
   }
 
   // The screen point at the middle of the list line `line`.

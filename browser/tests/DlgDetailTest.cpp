@@ -77,7 +77,7 @@ TEST_F(DetailDialogTest, ShowsTheRowAndItsConditionsInCodeOrderThenQueryOrder) {
 
     // A sketch for the screenshot: the mouse on the diameter's label.
     input.MoveTo(Middle(*dialog.FindWindow(1089)));
-    EXPECT_EQ(dialog.ShownSketch(), 164);
+    EXPECT_TRUE(WaitForSketch(dialog, 164));
     EXPECT_TRUE(SaveScreenshot(dialog, CINDRAL_BUILD_DIR "/detail-dialog-conditions.png"));
     PressButton(dialog, wxID_CANCEL);
   });
@@ -213,7 +213,7 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouse) {
     };
     for (const auto& c : cases) {
       input.MoveTo(Middle(*dialog.FindWindow(c.control)));
-      EXPECT_EQ(dialog.ShownSketch(), c.sketch) << c.control;
+      EXPECT_TRUE(WaitForSketch(dialog, c.sketch)) << c.control << " shows " << dialog.ShownSketch();
     }
     PressButton(dialog, wxID_CANCEL);
   });
