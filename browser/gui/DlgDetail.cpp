@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "browser/gui/DlgDetailTemplate.h"
+#include "browser/gui/PreTranslateFilter.h"
 #include "browser/model/CFormat.h"
 #include "browser/model/PreviewTool.h"
 #include "browser/model/ProductUrl.h"
@@ -82,6 +83,11 @@ bool DlgDetail::OnInitDialog() {
 
   ShowSketch(kGeneralSketch);
   BindMouse(*this);
+  previewMouse = PreviewMouseState{};
+  preTranslate = std::make_unique<PreTranslateFilter>(*this, [this](wxEvent& event) {
+    HandlePreviewMessage(previewMouse, *preview, *this, event);
+    return false;
+  });
   return true;
 }
 
@@ -238,6 +244,7 @@ bool DlgDetail::StopLoader() {
 
 bool DlgDetail::DestroyWindow() {
   StopLoader();
+  preTranslate.reset();
   return Dialog::DestroyWindow();
 }
 

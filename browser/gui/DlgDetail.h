@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "browser/gui/PreviewMouse.h"
 #include "browser/model/ConditionRows.h"
 #include "browser/model/ToolListItem.h"
 #include "platform/gui/Dialog.h"
@@ -39,6 +40,8 @@ class VxToolPreviewCtrl;
 }
 
 namespace browser {
+
+class PreTranslateFilter;
 
 class DlgDetail : public platform::gui::Dialog {
  public:
@@ -73,6 +76,8 @@ class DlgDetail : public platform::gui::Dialog {
   void ShowSketch(int sketchId);
   // The sketch shown now (0 before the first).
   int ShownSketch() const { return shownSketch; }
+  // The preview's mouse state (a left click in the preview toggles its fit).
+  const PreviewMouseState& PreviewMouse() const { return previewMouse; }
   // The address that the product-information button opens.
   const std::string& ProductAddress() const { return productUrl; }
 
@@ -120,6 +125,9 @@ class DlgDetail : public platform::gui::Dialog {
   std::thread loaderThread;
   std::atomic<bool> stopRequested{false};
   std::atomic<bool> loaderEnded{false};
+  PreviewMouseState previewMouse;
+  // Shows every event of the dialog to the preview's mouse handling first.
+  std::unique_ptr<PreTranslateFilter> preTranslate;
   wxEventLoopBase* stopWait = nullptr;  // the loop that waits for the loader's end
   CurrentCondition currentCondition;
   wxBitmap sketchBitmap;

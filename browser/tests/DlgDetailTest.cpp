@@ -196,7 +196,7 @@ TEST_F(DetailDialogTest, AFeedWithoutSpindleIsTakenAndNeitherIsNot) {
   }
 }
 
-TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouse) {
+TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouseAndThePreviewTakesClicks) {
   DlgDetail dialog;
   dialog.toolItem = FetchRow(kNoConditions);
   RunModal(dialog, [&] {
@@ -215,6 +215,13 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouse) {
       input.MoveTo(Middle(*dialog.FindWindow(c.control)));
       EXPECT_TRUE(WaitForSketch(dialog, c.sketch)) << c.control << " shows " << dialog.ShownSketch();
     }
+    // The preview takes the mouse as the main dialog's does: a click frames the cutting part,
+    // the next one shows the front view.
+    input.ClickAt(Middle(*dialog.FindWindow(1085)));
+    EXPECT_TRUE(dialog.PreviewMouse().fitShown);
+    gui_testing::ProcessEvents(600);  // not a double click
+    input.ClickAt(Middle(*dialog.FindWindow(1085)));
+    EXPECT_FALSE(dialog.PreviewMouse().fitShown);
     PressButton(dialog, wxID_CANCEL);
   });
 }
