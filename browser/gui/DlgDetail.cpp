@@ -303,7 +303,8 @@ void DlgDetail::OnMouseMove(wxMouseEvent& event) {
   // The control under the mouse; a group box lets the mouse through to what lies in it.
   int control = wxID_ANY;
   for (const wxWindow* child : GetChildren()) {
-    if (child->IsShown() && !dynamic_cast<const wxStaticBox*>(child) && child->GetScreenRect().Contains(screen)) {
+    if (child->IsShown() && !dynamic_cast<const wxStaticBox*>(child) &&
+        child->GetScreenRect().Contains(screen)) {
       control = child->GetId();
       break;
     }

@@ -78,7 +78,8 @@ DialogTemplate MakeDetailTemplate() {
   DialogTemplate dialog("工具データ詳細1", 446, 407, "MS UI Gothic", 12,
                         DialogTemplate::kModalFrame | wxRESIZE_BORDER);
   dialog.Add(ControlTemplate(ControlKind::DefPushButton, wxID_OK, "OK", 336, 387, 50, 14).Move(100, 100))
-      .Add(ControlTemplate(ControlKind::PushButton, wxID_CANCEL, "キャンセル", 390, 387, 50, 14).Move(100, 100));
+      .Add(ControlTemplate(ControlKind::PushButton, wxID_CANCEL, "キャンセル", 390, 387, 50, 14)
+               .Move(100, 100));
   for (const TextField& field : kTextFields) {
     dialog.Add({ControlKind::StaticText, -1, field.label, 18, field.y + 3, 41, 8});
     dialog.Add({ControlKind::Edit, field.id, "", 60, field.y, 117, 14, kReadOnly});
@@ -96,8 +97,9 @@ DialogTemplate MakeDetailTemplate() {
     dialog.Add({ControlKind::Edit, field.id, "", 250, y, 32, 14, kReadOnly});
     y += 15;
   }
-  dialog.Add(ControlTemplate(ControlKind::Custom, DlgDetail::kSketch, "説明", 285, 33, 10, 11)
-                 .MadeBy(CreateSketchPicture))
+  dialog
+      .Add(ControlTemplate(ControlKind::Custom, DlgDetail::kSketch, "説明", 285, 33, 10, 11)
+               .MadeBy(CreateSketchPicture))
       .Add(ControlTemplate(ControlKind::Custom, DlgDetail::kPreview, "選択工具", 381, 33, 57, 213)
                .Grow(100, 0)
                .MadeBy(CreatePreview))
@@ -109,10 +111,11 @@ DialogTemplate MakeDetailTemplate() {
       .Add(ControlTemplate(ControlKind::ListView, DlgDetail::kConditionList, "", 21, 294, 417, 72,
                            wxLC_HRULES | wxLC_VRULES)
                .Grow(100, 100))
-      .Add(ControlTemplate(ControlKind::StaticText, DlgDetail::kNote,
-                           "＊切削条件はメーカー提供の推奨値です。　切削方法、工作機械などを考慮して参考としてくださ"
-                           "い。",
-                           21, 369, 315, 8)
+      .Add(ControlTemplate(
+               ControlKind::StaticText, DlgDetail::kNote,
+               "＊切削条件はメーカー提供の推奨値です。　切削方法、工作機械などを考慮して参考としてくださ"
+               "い。",
+               21, 369, 315, 8)
                .Move(100, 100));
   return dialog;
 }

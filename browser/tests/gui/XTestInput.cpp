@@ -1,4 +1,4 @@
-#include "browser/tests/XTestInput.h"
+#include "browser/tests/gui/XTestInput.h"
 
 #include <wx/image.h>
 #include <wx/utils.h>

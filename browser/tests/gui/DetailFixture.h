@@ -13,7 +13,7 @@
 
 #include "browser/gui/DlgDetail.h"
 #include "browser/model/ToolRows.h"
-#include "browser/tests/XTestInput.h"
+#include "browser/tests/gui/XTestInput.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/tests/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
@@ -69,7 +69,9 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) return edit->GetValue().utf8_string();
     return window ? window->GetLabel().utf8_string() : std::string("<no control>");
   }
-  static std::string CurrentCondition(DlgDetail& dialog) { return Text(dialog, DlgDetail::kCurrentCondition); }
+  static std::string CurrentCondition(DlgDetail& dialog) {
+    return Text(dialog, DlgDetail::kCurrentCondition);
+  }
 
   // The list's lines, each as its four column texts.
   static std::vector<std::vector<std::string>> Lines(DlgDetail& dialog) {

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "browser/gui/PreTranslateFilter.h"
-#include "browser/tests/XTestInput.h"
+#include "browser/tests/gui/XTestInput.h"
 #include "norq/model/Tool.h"
 #include "norq/preview/GlContext.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "norq/preview/tests/PreviewFixture.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/ExampleTools.h"
 
 namespace browser {
 namespace {
@@ -69,7 +70,7 @@ class PreviewMouseTest : public ::testing::Test {
     dialog = std::make_unique<PreviewDialog>();
     ASSERT_TRUE(
         gui::WaitFor([&] { return dialog->preview->IsShownOnScreen() && Record().viewportSize.x > 0; }));
-    preview().SetTool(norqs::testing::BallEndMill());
+    preview().SetTool(platform::testing::BallEndMill<norqs::Tool>());
     preview().ViewFront(0);
     gui::ProcessEvents();
   }
@@ -113,7 +114,7 @@ TEST_F(PreviewMouseTest, LeftClicksFrameTheCuttingPartThenTheFrontViewWhateverTo
   EXPECT_TRUE(dialog->mouse.fitShown);
 
   // Another row shown in between: the tool and its front view, the mouse state kept.
-  norqs::Tool other = norqs::testing::BallEndMill();
+  norqs::Tool other = platform::testing::BallEndMill<norqs::Tool>();
   other.length = 90.0;
   preview().SetTool(other);
   preview().ViewFront(0);

@@ -1,4 +1,4 @@
-#include "lumo/foundation/tests/ChildProcess.h"
+#include "platform/testing/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +12,8 @@
 #include <thread>
 
 extern char** environ;
+
+namespace platform::testing {
 
 namespace {
 
@@ -142,3 +144,5 @@ int ChildProcess::Wait(int timeoutMs) {
   status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return *status;
 }
+
+}  // namespace platform::testing

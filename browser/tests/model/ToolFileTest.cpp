@@ -7,14 +7,14 @@
 #include <csignal>
 #include <filesystem>
 
-#include "browser/tests/TempDir.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 // Limits the size of files this process writes while it exists; a write past
 // the limit fails (EFBIG) instead of raising SIGXFSZ.
@@ -86,7 +86,7 @@ class ToolFileTest : public ::testing::Test {
     return fields;
   }
 
-  TempDir dir;
+  TemporaryFolder dir;
   IniSettings settings{dir.File("ini.txt"), nullptr};
   std::string path = dir.File("convertToolFile.txt3");
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace platform::testing {
+
 class ChildProcess {
  public:
   // Name to value; a null value removes the variable from the child's environment.
@@ -42,3 +44,5 @@ class ChildProcess {
   std::string buffered;
   std::optional<int> status;
 };
+
+}  // namespace platform::testing

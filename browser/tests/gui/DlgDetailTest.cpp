@@ -7,7 +7,7 @@
 #include <map>
 
 #include "browser/gui/DlgDetailTemplate.h"
-#include "browser/tests/DetailFixture.h"
+#include "browser/tests/gui/DetailFixture.h"
 
 namespace browser::testing {
 namespace {
@@ -183,7 +183,7 @@ TEST_F(DetailDialogTest, AFeedWithoutSpindleIsTakenAndNeitherIsNot) {
     RunModal(dialog, [&] {
       ASSERT_TRUE(WaitForConditions(dialog, 2));
       EXPECT_EQ(Lines(dialog), (LineTexts{{"アルミニウム合金", "0", "0", "未設定"},
-                                      {"アルミニウム合金", "0", "1200", "送りのみ"}}));
+                                          {"アルミニウム合金", "0", "1200", "送りのみ"}}));
       input.ClickAt(LinePoint(dialog, c.line));
       EXPECT_EQ(CurrentCondition(dialog), c.text);
       PressButton(dialog, wxID_OK);
@@ -205,10 +205,10 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouseAndThePreviewTak
       int control;
       int sketch;
     } cases[] = {
-        {1089, 164}, {1012, 164}, {1087, 177}, {1013, 177}, {1088, 178}, {1014, 178}, {1015, 163},
-        {1090, 171}, {1016, 171}, {1091, 170}, {1017, 170}, {1092, 169}, {1018, 169}, {1093, 163},
-        {1019, 163}, {1094, 167}, {1020, 167}, {1095, 168}, {1025, 168}, {1096, 172}, {1029, 172},
-        {1097, 175}, {1026, 175}, {1098, 174}, {1027, 174}, {1099, 176}, {1028, 176}, {1003, 163},
+        {1089, 164}, {1012, 164}, {1087, 177},    {1013, 177}, {1088, 178}, {1014, 178}, {1015, 163},
+        {1090, 171}, {1016, 171}, {1091, 170},    {1017, 170}, {1092, 169}, {1018, 169}, {1093, 163},
+        {1019, 163}, {1094, 167}, {1020, 167},    {1095, 168}, {1025, 168}, {1096, 172}, {1029, 172},
+        {1097, 175}, {1026, 175}, {1098, 174},    {1027, 174}, {1099, 176}, {1028, 176}, {1003, 163},
         {1085, 163}, {1000, 163}, {wxID_OK, 163},
     };
     for (const auto& c : cases) {
@@ -245,10 +245,11 @@ TEST_F(DetailDialogTest, EnlargingMovesTheButtonsAndGrowsListBoxAndPreview) {
     const wxRect conditionsBefore = conditions->GetRect();
 
     dialog.SetSize(dialog.GetSize() + wxSize(200, 150));
-    ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.FindWindow(wxID_OK)->GetRect() != before[wxID_OK]; }));
+    ASSERT_TRUE(
+        gui_testing::WaitFor([&] { return dialog.FindWindow(wxID_OK)->GetRect() != before[wxID_OK]; }));
     for (int id : {int{wxID_OK}, int{wxID_CANCEL}, 1078}) {
-      EXPECT_EQ(dialog.FindWindow(id)->GetRect(), wxRect(before[id].GetPosition() + wxPoint(200, 150),
-                                                         before[id].GetSize()))
+      EXPECT_EQ(dialog.FindWindow(id)->GetRect(),
+                wxRect(before[id].GetPosition() + wxPoint(200, 150), before[id].GetSize()))
           << id;
     }
     EXPECT_EQ(dialog.FindWindow(1000)->GetRect(),

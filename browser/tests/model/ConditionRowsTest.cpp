@@ -23,7 +23,8 @@ CuttingCondition Condition(int code, int spindle, int feed, const std::string& c
 }
 
 TEST(MakeConditionListRows, WalksTheCodesInOrderAndKeepsTheQueryOrderWithinOne) {
-  const WorkMap works = {{2, {2, "炭素鋼", "Carbon Steel", "S45C"}}, {10, {10, "ステンレス鋼", "Stainless", ""}}};
+  const WorkMap works = {{2, {2, "炭素鋼", "Carbon Steel", "S45C"}},
+                         {10, {10, "ステンレス鋼", "Stainless", ""}}};
   const CuttingConditionMap conditions = {
       {10, {Condition(10, 3500, 500, "仕上げ")}},
       {2, {Condition(2, 6000, 900, "b"), Condition(2, 5000, 1200, "a")}},
@@ -78,7 +79,7 @@ TEST(TakeConditionIntoRow, TakesATakenConditionWithFeedOrSpindle) {
     int spindle;
     bool changes;
   } cases[] = {
-      {true, 1200, 0, true}, {true, 0, 8000, true}, {true, 1200, 8000, true},
+      {true, 1200, 0, true}, {true, 0, 8000, true},      {true, 1200, 8000, true},
       {true, 0, 0, false},   {false, 1200, 8000, false},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 // exclusive lock on the WORK table, so that a reader's "select * from WORK" waits inside the
 // server until the test releases the lock.
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "lumo/foundation/tests/ChildProcess.h"
+#include "platform/testing/ChildProcess.h"
 
 namespace browser::testing {
 
@@ -70,22 +72,23 @@ class WorkTableLock {
     return std::filesystem::exists(folder / "pgpass") && std::filesystem::exists(folder / "server.crt");
   }
 
-  std::unique_ptr<ChildProcess> Psql(std::vector<std::string> arguments) const {
-    std::vector<std::string> all = {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-p", port,
-                                    "-U", "cindral_owner", "-d", "cindral"};
+  std::unique_ptr<platform::testing::ChildProcess> Psql(std::vector<std::string> arguments) const {
+    std::vector<std::string> all = {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1",
+                                    "-p", port, "-U", "cindral_owner",   "-d", "cindral"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return std::make_unique<ChildProcess>("/usr/bin/psql", all,
-                                          ChildProcess::EnvironmentChanges{
-                                              {"PGPASSFILE", (folder / "pgpass").string()},
-                                              {"PGSSLMODE", "verify-full"},
-                                              {"PGSSLROOTCERT", (folder / "server.crt").string()},
-                                          });
+    return std::make_unique<platform::testing::ChildProcess>(
+        "/usr/bin/psql", all,
+        platform::testing::ChildProcess::EnvironmentChanges{
+            {"PGPASSFILE", (folder / "pgpass").string()},
+            {"PGSSLMODE", "verify-full"},
+            {"PGSSLROOTCERT", (folder / "server.crt").string()},
+        });
   }
 
   std::filesystem::path folder;
   std::filesystem::path script;
   std::string port;
-  std::unique_ptr<ChildProcess> holder;
+  std::unique_ptr<platform::testing::ChildProcess> holder;
   bool held = false;
 };
 

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <thread>
 
-#include "browser/tests/DetailFixture.h"
-#include "browser/tests/WorkTableLock.h"
+#include "browser/tests/gui/DetailFixture.h"
+#include "browser/tests/gui/WorkTableLock.h"
 
 namespace browser::testing {
 namespace {
@@ -28,7 +28,8 @@ TEST_F(DetailDialogTest, ACatalogueThatCannotBeReachedShowsTheFailureLine) {
   UseSettings(unreachable);
   RunModal(dialog, [&] {
     ASSERT_TRUE(gui_testing::WaitFor([&] { return Lines(dialog).at(0).at(0) != kLoading; }));
-    EXPECT_EQ(Lines(dialog), (std::vector<std::vector<std::string>>{{"読み込みに失敗しました。", "", "", ""}}));
+    EXPECT_EQ(Lines(dialog),
+              (std::vector<std::vector<std::string>>{{"読み込みに失敗しました。", "", "", ""}}));
     EXPECT_EQ(CurrentCondition(dialog), "");
     EXPECT_TRUE(List(dialog).IsShown());
     // No condition can be chosen.
