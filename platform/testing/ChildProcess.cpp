@@ -3,55 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <thread>
-
-extern char** environ;
 
 namespace platform::testing {
 
-namespace {
-
-std::vector<std::string> ChangedEnvironment(const ChildProcess::EnvironmentChanges& changes) {
-  std::map<std::string, std::string> variables;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const char* equals = std::strchr(*entry, '=');
-    if (equals != nullptr) {
-      variables[std::string(*entry, static_cast<std::size_t>(equals - *entry))] = equals + 1;
-    }
-  }
-  for (const auto& [name, value] : changes) {
-    if (value) {
-      variables[name] = *value;
-    } else {
-      variables.erase(name);
-    }
-  }
-  std::vector<std::string> result;
-  for (const auto& [name, value] : variables) {
-    result.push_back(name + "=" + value);
-  }
-  return result;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) {
-    pointers.push_back(text.data());
-  }
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-}  // namespace
-
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                            const EnvironmentChanges& changes) {
+  // Every end closes on exec; the child gets copies of its two ends as standard input and output.
   int toChild[2];
   int fromChild[2];
   if (pipe2(toChild, O_CLOEXEC) != 0) {
@@ -62,20 +23,11 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     close(toChild[1]);
     return;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-
-  std::vector<std::string> argumentTexts{program};
-  argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environmentTexts = ChangedEnvironment(changes);
-  std::vector<char*> argv = Pointers(argumentTexts);
-  std::vector<char*> envp = Pointers(environmentTexts);
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
-    pid = -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  platform::process::Command command(program, arguments);
+  command.environment = changes;
+  command.standardInput = toChild[0];
+  command.standardOutput = fromChild[1];
+  process.emplace(command);
   close(toChild[0]);
   close(fromChild[1]);
   input = toChild[1];
@@ -84,8 +36,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 
 ChildProcess::~ChildProcess() {
   CloseInput();
-  if (pid > 0 && !status) {
-    kill(pid, SIGTERM);
+  if (Started() && !process->Poll()) {
+    kill(process->Id(), SIGTERM);
     Wait(5000);
   }
   if (output >= 0) {
@@ -124,25 +76,21 @@ void ChildProcess::CloseInput() {
 }
 
 int ChildProcess::Wait(int timeoutMs) {
-  if (status) {
-    return *status;
-  }
-  if (pid <= 0) {
+  if (!Started()) {
     return -1;
   }
+  using Kind = platform::process::Outcome::Kind;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  int raw = 0;
-  while (waitpid(pid, &raw, WNOHANG) == 0) {
+  std::optional<platform::process::Outcome> outcome;
+  while (!(outcome = process->Poll())) {
     if (std::chrono::steady_clock::now() >= deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &raw, 0);
-      status = -1;
+      kill(process->Id(), SIGKILL);
+      process->Wait();
       return -1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return *status;
+  return outcome->kind == Kind::Exited ? outcome->value : -1;
 }
 
 }  // namespace platform::testing
