@@ -21,6 +21,7 @@
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/CodeTables.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/process/Process.h"
 
 namespace browser {
 namespace {
@@ -277,8 +278,9 @@ void DlgDetail::OnNMClickConditionList() {
 
 void DlgDetail::OnBnClickedProductInfo(wxCommandEvent&) {
   // Only a web address goes to the desktop: a catalogue entry naming a program or a file
-  // must not be run.
+  // must not be run. Whether the desktop could open it is not looked at.
   if (!IsWebAddress(productUrl)) return;
+  platform::process::OpenDocument(productUrl);
 }
 
 // The mouse.

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <wx/statbox.h>
 
+#include <filesystem>
 #include <map>
 
 #include "browser/gui/DlgDetailTemplate.h"
 #include "browser/tests/gui/DetailFixture.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser::testing {
 namespace {
@@ -263,6 +266,42 @@ TEST_F(DetailDialogTest, EnlargingMovesTheButtonsAndGrowsListBoxAndPreview) {
     for (int id : {1012, 1075}) EXPECT_EQ(dialog.FindWindow(id)->GetRect(), before[id]) << id;
     PressButton(dialog, wxID_CANCEL);
   });
+}
+
+TEST_F(DetailDialogTest, TheProductButtonOpensOnlyAWebAddress) {
+  // The desktop's opener, as the dialog finds it on PATH, writes down what it was asked to open.
+  platform::testing::TemporaryFolder desktop("cindral-desktop");
+  const std::string opened = desktop.File("opened.txt");
+  platform::testing::WriteBytes(desktop.File("xdg-open"),
+                                "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n");
+  std::filesystem::permissions(desktop.File("xdg-open"), std::filesystem::perms::owner_all);
+  platform::testing::ScopedEnvironment environment;
+  environment.Set("PATH", (desktop.Path().string() + ":" + std::getenv("PATH")).c_str());
+
+  const struct {
+    std::string toolUrl;
+    std::string makerUrl;
+    std::string opens;
+  } cases[] = {
+      {"https://maker.example.jp/products/em4", "https://maker.example.jp/",
+       "https://maker.example.jp/products/em4"},
+      {"", "http://maker.example.jp/", "http://maker.example.jp/"},
+      {"", "", ""},
+      {"/usr/bin/xterm", "https://maker.example.jp/", ""},
+      {"file:///etc/passwd", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(opened);
+    DlgDetail dialog;
+    dialog.toolItem = FetchRow(kNoConditions);
+    dialog.toolItem.tool.URL = c.toolUrl;
+    dialog.toolItem.maker.URL_JP = c.makerUrl;
+    RunModal(dialog, [&] {
+      PressButton(dialog, DlgDetail::kProductInfo);
+      PressButton(dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(platform::testing::ReadBytes(opened), c.opens.empty() ? "" : c.opens + "\n") << c.toolUrl;
+  }
 }
 
 }  // namespace
