@@ -55,7 +55,7 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     gui_testing::WhileModal([this, &dialog, action = std::move(action)] {
       gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); });
       gui_testing::ProcessEvents(100);
-      input.MoveTo(dialog.GetScreenPosition() + wxPoint(4, 4));
+      MoveTo(dialog, dialog.GetScreenPosition() + wxPoint(4, 4));
       action();
     });
     return dialog.DoModal();
@@ -115,8 +115,19 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
   }
 
+  // The pointer to `screen` over `dialog`, which first comes to the top: the GUI tests of the
+  // suite share one display, and another program's window may lie over it.
+  void MoveTo(DlgDetail& dialog, const wxPoint& screen) {
+    dialog.Raise();
+    gui_testing::ProcessEvents();
+    input.MoveTo(screen);
+  }
+  void ClickAt(DlgDetail& dialog, const wxPoint& screen) {
+    MoveTo(dialog, screen);
+    input.Click(1);
+  }
   // Clicks the button `id` with the pointer.
-  void PressButton(DlgDetail& dialog, int id) { input.ClickAt(Middle(*dialog.FindWindow(id))); }
+  void PressButton(DlgDetail& dialog, int id) { ClickAt(dialog, Middle(*dialog.FindWindow(id))); }
 
   void SetUp() override {
     LiveCatalogue::SetUp();

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <thread>
 
+#include "browser/tests/gui/ConditionTableLock.h"
 #include "browser/tests/gui/DetailFixture.h"
-#include "browser/tests/gui/WorkTableLock.h"
 
 namespace browser::testing {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(DetailDialogTest, ACatalogueThatCannotBeReachedShowsTheFailureLine) {
     EXPECT_EQ(CurrentCondition(dialog), "");
     EXPECT_TRUE(List(dialog).IsShown());
     // No condition can be chosen.
-    input.ClickAt(LinePoint(dialog, 0));
+    ClickAt(dialog, LinePoint(dialog, 0));
     EXPECT_EQ(CurrentCondition(dialog), "");
     PressButton(dialog, wxID_OK);
   });
@@ -59,10 +59,10 @@ TEST_F(DetailDialogTest, ClosingWhileTheLoaderWaitsInTheServerEndsOnlyAfterTheCa
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.how));
-    WorkTableLock lock;
-    if (!lock.Held()) GTEST_SKIP() << "cannot lock the catalogue's WORK table as its owner";
+    ConditionTableLock lock;
+    if (!lock.Held()) GTEST_SKIP() << "cannot lock a condition table of the catalogue as its owner";
     DlgDetail dialog;
-    dialog.toolItem = FetchRow(kQuoteTool);
+    dialog.toolItem = FetchRow(kFeedOnly);
     int paints = 0;
     dialog.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
       ++paints;
@@ -79,7 +79,7 @@ TEST_F(DetailDialogTest, ClosingWhileTheLoaderWaitsInTheServerEndsOnlyAfterTheCa
     int paintsBeforeClose = 0;
 
     const int result = RunModal(dialog, [&] {
-      // The loader's work-material query now waits for the lock.
+      // The loader's condition query now waits for the lock.
       ASSERT_TRUE(gui_testing::WaitFor([&] { return lock.Waiters() == 1; }));
       paintsBeforeClose = paints;
       ticker.Start(50);
@@ -93,7 +93,7 @@ TEST_F(DetailDialogTest, ClosingWhileTheLoaderWaitsInTheServerEndsOnlyAfterTheCa
       switch (c.how) {
         case Close::OkButton:
         case Close::CancelButton:
-          input.MoveTo(Middle(*dialog.FindWindow(c.how == Close::OkButton ? wxID_OK : wxID_CANCEL)));
+          MoveTo(dialog, Middle(*dialog.FindWindow(c.how == Close::OkButton ? wxID_OK : wxID_CANCEL)));
           XTestFakeButtonEvent(display, 1, True, 0);
           XTestFakeButtonEvent(display, 1, False, 0);
           break;

@@ -79,7 +79,7 @@ TEST_F(DetailDialogTest, ShowsTheRowAndItsConditionsInCodeOrderThenQueryOrder) {
     EXPECT_EQ(dialog.ProductAddress(), "");
 
     // A sketch for the screenshot: the mouse on the diameter's label.
-    input.MoveTo(Middle(*dialog.FindWindow(1089)));
+    MoveTo(dialog, Middle(*dialog.FindWindow(1089)));
     EXPECT_TRUE(WaitForSketch(dialog, 164));
     EXPECT_TRUE(SaveScreenshot(dialog, CINDRAL_BUILD_DIR "/detail-dialog-conditions.png"));
     PressButton(dialog, wxID_CANCEL);
@@ -131,14 +131,14 @@ TEST_F(DetailDialogTest, AClickedLineBecomesTheConditionThatOkHandsBack) {
   dialog.toolItem = FetchRow(kQuoteTool);
   RunModal(dialog, [&] {
     ASSERT_TRUE(WaitForConditions(dialog, 7));
-    input.ClickAt(LinePoint(dialog, 4));
+    ClickAt(dialog, LinePoint(dialog, 4));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:ステンレス鋼  回転数:3500  送り速度:500  ");
     // Below the last line: nothing changes.
     wxListCtrl& list = List(dialog);
     const wxRect listRect = list.GetScreenRect();
-    input.ClickAt({listRect.x + 60, listRect.GetBottom() - 8});
+    ClickAt(dialog, {listRect.x + 60, listRect.GetBottom() - 8});
     EXPECT_EQ(CurrentCondition(dialog), "被削材:ステンレス鋼  回転数:3500  送り速度:500  ");
-    input.ClickAt(LinePoint(dialog, 1));
+    ClickAt(dialog, LinePoint(dialog, 1));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:炭素鋼  回転数:5000  送り速度:1200  ");
     PressButton(dialog, wxID_OK);
   });
@@ -161,8 +161,9 @@ TEST_F(DetailDialogTest, CancelAfterAClickTakesNothing) {
   dialog.toolItem = row;
   RunModal(dialog, [&] {
     ASSERT_TRUE(WaitForConditions(dialog, 7));
-    input.ClickAt(LinePoint(dialog, 2));
+    ClickAt(dialog, LinePoint(dialog, 2));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:炭素鋼  回転数:6000  送り速度:900  ");
+    dialog.Raise();
     input.Tap(XK_Escape);
   });
   EXPECT_FALSE(dialog.conditionTaken);
@@ -187,7 +188,7 @@ TEST_F(DetailDialogTest, AFeedWithoutSpindleIsTakenAndNeitherIsNot) {
       ASSERT_TRUE(WaitForConditions(dialog, 2));
       EXPECT_EQ(Lines(dialog), (LineTexts{{"アルミニウム合金", "0", "0", "未設定"},
                                           {"アルミニウム合金", "0", "1200", "送りのみ"}}));
-      input.ClickAt(LinePoint(dialog, c.line));
+      ClickAt(dialog, LinePoint(dialog, c.line));
       EXPECT_EQ(CurrentCondition(dialog), c.text);
       PressButton(dialog, wxID_OK);
     });
@@ -215,15 +216,15 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouseAndThePreviewTak
         {1085, 163}, {1000, 163}, {wxID_OK, 163},
     };
     for (const auto& c : cases) {
-      input.MoveTo(Middle(*dialog.FindWindow(c.control)));
+      MoveTo(dialog, Middle(*dialog.FindWindow(c.control)));
       EXPECT_TRUE(WaitForSketch(dialog, c.sketch)) << c.control << " shows " << dialog.ShownSketch();
     }
     // The preview takes the mouse as the main dialog's does: a click frames the cutting part,
     // the next one shows the front view.
-    input.ClickAt(Middle(*dialog.FindWindow(1085)));
+    ClickAt(dialog, Middle(*dialog.FindWindow(1085)));
     EXPECT_TRUE(dialog.PreviewMouse().fitShown);
     gui_testing::ProcessEvents(600);  // not a double click
-    input.ClickAt(Middle(*dialog.FindWindow(1085)));
+    ClickAt(dialog, Middle(*dialog.FindWindow(1085)));
     EXPECT_FALSE(dialog.PreviewMouse().fitShown);
     PressButton(dialog, wxID_CANCEL);
   });

@@ -1,7 +1,8 @@
 #pragma once
 // A second connection to the sample catalogue (its owner's, through psql) that holds an
-// exclusive lock on the WORK table, so that a reader's "select * from WORK" waits inside the
-// server until the test releases the lock.
+// exclusive lock on the cutting conditions for aluminium (WORK_ALMINIUM), so that a reader's
+// query of them waits inside the server until the test releases the lock. No other test reads
+// that table, so the lock holds up no one else.
 
 #include <unistd.h>
 #include <cstdlib>
@@ -18,30 +19,32 @@
 
 namespace browser::testing {
 
-class WorkTableLock {
+class ConditionTableLock {
  public:
   // Takes the lock; Held() tells whether that worked.
-  WorkTableLock() {
+  ConditionTableLock() {
     if (!FindServer()) return;
-    script = folder / ("work-lock-" + std::to_string(::getpid()) + ".sql");
+    script = folder / ("condition-lock-" + std::to_string(::getpid()) + ".sql");
     // `\!` runs cat on psql's own input: the transaction stays open until the test closes it.
-    std::ofstream(script) << "begin;\nlock table WORK in access exclusive mode;\n\\echo locked\n"
+    std::ofstream(script) << "begin;\nlock table WORK_ALMINIUM in access exclusive mode;\n\\echo locked\n"
                              "\\! cat > /dev/null\ncommit;\n\\echo released\n";
     holder = Psql({"-f", script.string()});
     held = holder->ReadLine(20000) == std::optional<std::string>("locked");
   }
-  ~WorkTableLock() {
+  ~ConditionTableLock() {
     Release();
     if (!script.empty()) std::filesystem::remove(script);
   }
-  WorkTableLock(const WorkTableLock&) = delete;
-  WorkTableLock& operator=(const WorkTableLock&) = delete;
+  ConditionTableLock(const ConditionTableLock&) = delete;
+  ConditionTableLock& operator=(const ConditionTableLock&) = delete;
 
   bool Held() const { return held; }
 
   // The number of connections that wait for the lock.
   int Waiters() const {
-    const auto query = Psql({"-tA", "-c", "select count(*) from pg_locks where not granted"});
+    const auto query =
+        Psql({"-tA", "-c",
+              "select count(*) from pg_locks where not granted and relation = 'work_alminium'::regclass"});
     const std::optional<std::string> count = query->ReadLine(20000);
     query->Wait();
     return count ? std::atoi(count->c_str()) : -1;
