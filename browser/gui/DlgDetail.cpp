@@ -21,6 +21,7 @@
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/CodeTables.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/gui/ResourceImages.h"
 #include "platform/process/Process.h"
 
 namespace browser {
@@ -315,8 +316,13 @@ void DlgDetail::OnMouseMove(wxMouseEvent& event) {
 }
 
 void DlgDetail::ShowSketch(int sketchId) {
+  // The mouse moves often over one control: its sketch stays as long as it is shown.
   if (sketchId == shownSketch) return;
   shownSketch = sketchId;
+  // The picture shares the one image with sketchBitmap; the one before goes with it.
+  sketchBitmap = platform::gui::LoadResourceBitmap(static_cast<unsigned>(sketchId));
+  sketch->SetBitmap(sketchBitmap);
+  if (sketchBitmap.IsOk()) sketch->SetSize(sketchBitmap.GetSize());
 }
 
 }  // namespace browser

@@ -2,13 +2,16 @@
 #include "browser/gui/DlgDetail.h"
 
 #include <gtest/gtest.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "browser/gui/DlgDetailTemplate.h"
 #include "browser/tests/gui/DetailFixture.h"
+#include "platform/gui/ResourceImages.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TemporaryFolder.h"
 
@@ -215,9 +218,22 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouseAndThePreviewTak
         {1097, 175}, {1026, 175}, {1098, 174},    {1027, 174}, {1099, 176}, {1028, 176}, {1003, 163},
         {1085, 163}, {1000, 163}, {wxID_OK, 163},
     };
+    auto* picture = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(DlgDetail::kSketch));
+    ASSERT_TRUE(picture);
     for (const auto& c : cases) {
       MoveTo(dialog, Middle(*dialog.FindWindow(c.control)));
       EXPECT_TRUE(WaitForSketch(dialog, c.sketch)) << c.control << " shows " << dialog.ShownSketch();
+      // The picture shows the sketch's own image at its own size.
+      const wxImage expected = platform::gui::LoadResourceImage(static_cast<unsigned>(c.sketch));
+      ASSERT_TRUE(expected.IsOk()) << c.sketch;
+      const wxBitmap shown = picture->GetBitmap();
+      ASSERT_TRUE(shown.IsOk()) << c.control;
+      EXPECT_EQ(shown.GetSize(), expected.GetSize()) << c.control;
+      EXPECT_EQ(picture->GetSize(), expected.GetSize()) << c.control;
+      const wxImage pixels = shown.ConvertToImage();
+      EXPECT_TRUE(std::equal(pixels.GetData(), pixels.GetData() + 3 * pixels.GetWidth() * pixels.GetHeight(),
+                             expected.GetData()))
+          << c.control;
     }
     // The preview takes the mouse as the main dialog's does: a click frames the cutting part,
     // the next one shows the front view.
