@@ -314,7 +314,14 @@ TEST_F(DetailDialogTest, TheProductButtonOpensOnlyAWebAddress) {
     dialog.toolItem.tool.URL = c.toolUrl;
     dialog.toolItem.maker.URL_JP = c.makerUrl;
     RunModal(dialog, [&] {
+      // GTK may drop the first pointer event after the dialog appears: a move over the
+      // dialog first, so that the click reaches the button.
+      MoveTo(dialog, Middle(dialog));
+      gui_testing::ProcessEvents();
       PressButton(dialog, DlgDetail::kProductInfo);
+      if (!c.opens.empty()) {
+        gui_testing::WaitFor([&] { return std::filesystem::exists(opened); }, 3000);
+      }
       PressButton(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(platform::testing::ReadBytes(opened), c.opens.empty() ? "" : c.opens + "\n") << c.toolUrl;
