@@ -10,9 +10,25 @@ function(cindral_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests' own PROPERTIES lose the structure of list values (two labels) and of
+  # empty ones, so the properties are set by a file of ours that ctest reads after the list of
+  # discovered tests (${name}_TESTS).
+  set(properties "")
+  foreach(property LABELS RESOURCE_LOCK)
+    if(ARG_${property})
+      string(APPEND properties " ${property} \"${ARG_${property}}\"")
+    endif()
+  endforeach()
+  if(CINDRAL_TEST_ENVIRONMENT)
+    string(APPEND properties " ENVIRONMENT \"${CINDRAL_TEST_ENVIRONMENT}\"")
+  endif()
+  if(properties)
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+    file(WRITE "${file}"
+         "foreach(test IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${test}\" PROPERTIES${properties})\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+  endif()
 endfunction()
 
 # cindral_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
