@@ -196,6 +196,12 @@ ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNa
   return row;
 }
 
+ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNameAfter, const MakerMap& makers,
+                              std::int64_t now) {
+  DateTextCache dates;
+  return MakeToolListItem(fetched, toolNameAfter, makers, now, dates);
+}
+
 void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
                          const MakerMap& makers, std::int64_t now, DateTextCache& dates,
                          std::vector<ToolListItem>& toolItems) {

@@ -63,6 +63,8 @@ CindralLib::MakerData FindMakerName(const CindralLib::ToolData& tool, const Cind
 // its maker, status text, "設定なし" and no cutting condition.
 ToolListItem MakeToolListItem(const CindralLib::ToolData& fetched, const std::string& toolNameAfter,
                               const CindralLib::MakerMap& makers, std::int64_t now, DateTextCache& dates);
+ToolListItem MakeToolListItem(const CindralLib::ToolData& fetched, const std::string& toolNameAfter,
+                              const CindralLib::MakerMap& makers, std::int64_t now);
 
 // Appends the rows of the fetched tools to `toolItems`, in fetch order.
 void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
