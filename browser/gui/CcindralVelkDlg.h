@@ -8,8 +8,9 @@
 //   CcindralVelkDlgSearch.cpp  the search road: selector, counts, paged fetch
 //   CcindralVelkDlgExport.cpp  the export behind "取り込む"
 //   CcindralVelkDlgInteraction.cpp  the list's handlers, the preview's mouse, options, web search
-// Handlers of other jobs join through entries of the event table in CcindralVelkDlg.cpp; the
-// list interaction's are bound by BindListInteraction.
+//   CcindralVelkDlgDetail.cpp  a double click on a row: its detail dialog, the condition back
+// Handlers of other jobs join through entries of the event table in CcindralVelkDlg.cpp or are
+// bound by a Bind... function of their own file.
 
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
@@ -120,6 +121,11 @@ class CcindralVelkDlg : public norqs::VxDialog {
   void OnNotify(wxListEvent& event);
   void OnBnClickedOption(wxCommandEvent& event);
   void OnBnClickedWebSearch(wxCommandEvent& event);
+
+  // A double click on the list: the detail dialog of row `row` (-1: no row hit, nothing), and
+  // the condition taken there with OK into the row.
+  void BindToolListDoubleClick();
+  void OnNMDblclkToolList(long row);
 
   wxIconBundle icon;
   ToolListCtrl* toolList = nullptr;

@@ -25,6 +25,8 @@ class XTestInput {
   void Press(unsigned button);
   void Release(unsigned button);
   void Click(unsigned button);
+  // Two clicks as one double click: the program sees none of it before the second release.
+  void DoubleClick(unsigned button);
   void ClickAt(const wxPoint& screen, unsigned button = 1);
   // Drags with `button` held from `from` to `to` in two equal steps, the key `heldKey` (none
   // when 0) held down throughout.
