@@ -5,6 +5,7 @@
 #include "platform/odbc/ConnectionString.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/Database.h"
+#include "platform/odbc/Diagnostics.h"
 #include "platform/odbc/Recordset.h"
 
 namespace CindralLib {
@@ -20,10 +21,11 @@ bool CCindralDBAccess::IsOpen() const { return database->IsOpen(); }
 
 std::string CCindralDBAccess::FormatConnectionString(const DBConnectionSettings& settings) {
   // Always the catalogue database, always a database login, always encrypted.
-  std::string connect =
-      "Driver=" + settings.driver + "; SERVER=" + platform::odbc::QuoteValue(settings.server) +
-      "; DATABASE=cindral; UID=" + platform::odbc::QuoteValue(settings.user) +
-      "; PWD=" + platform::odbc::QuoteValue(settings.password) + "; Trusted_Connection=no; Encrypt=yes;";
+  std::string connect = "Driver=" + platform::odbc::QuoteDriver(settings.driver) +
+                        "; SERVER=" + platform::odbc::QuoteValue(settings.server) +
+                        "; DATABASE=cindral; UID=" + platform::odbc::QuoteValue(settings.user) +
+                        "; PWD=" + platform::odbc::QuoteValue(settings.password) +
+                        "; Trusted_Connection=no; Encrypt=yes;";
   if (!settings.serverCertificate.empty())
     connect += " ServerCertificate=" + platform::odbc::QuoteValue(settings.serverCertificate) + ";";
   return connect;
@@ -37,6 +39,12 @@ int CCindralDBAccess::Connect() {
     return database->OpenEx(FormatConnectionString(*settings)) ? DBRESULT_OK : CANNOTCONNECT;
   } catch (const platform::odbc::DBException& error) {
     RecordError(error);
+    // The driver may echo any part of the string it could not read: the
+    // password goes, in the form the setting holds and in its quoted form.
+    for (const std::string& secret : {settings->password, platform::odbc::QuoteValue(settings->password)}) {
+      platform::odbc::BlankOut(lastErrorText, secret);
+      platform::odbc::BlankOut(lastErrorState, secret);
+    }
     return CANNOTCONNECT;
   }
 }

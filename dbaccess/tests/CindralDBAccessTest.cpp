@@ -12,7 +12,9 @@
 #include <filesystem>
 
 #include "dbaccess/tests/LiveCatalogue.h"
+#include "platform/odbc/ConnectionString.h"
 #include "platform/odbc/DBException.h"
+#include "platform/odbc/Database.h"
 #include "platform/odbc/Recordset.h"
 
 using namespace CindralLib;
@@ -106,6 +108,13 @@ TEST_F(CCindralDBAccessLive, FailedConnectsReturnOneAndKeepTheDriversErrorWithou
          return s;
        }(),
        "State:08001"},
+      {"driver setting missing its closing brace",
+       [&] {
+         auto s = live_;
+         s.driver = "{PostgreSQL Unicode";
+         return s;
+       }(),
+       "State:01000"},
   };
   for (const auto& c : cases) {
     UseSettings(c.settings);
@@ -122,6 +131,41 @@ TEST_F(CCindralDBAccessLive, FailedConnectsReturnOneAndKeepTheDriversErrorWithou
     }
     EXPECT_EQ(db.GetLastErrorText().find("PWD"), std::string::npos) << c.name;
   }
+}
+
+// The canonical connection string of `settings`, as the driver call gets it.
+std::string CanonicalOf(const DBConnectionSettings& settings) {
+  return platform::odbc::CanonicalConnectionString(CCindralDBAccess::FormatConnectionString(settings));
+}
+
+TEST_F(CCindralDBAccessLive, ConnectionStringTooLongForTheDriverCallIsRefusedNotCut) {
+  // A certificate path long enough that a 16-bit length would wrap to the end
+  // of the password: the prefix would log in without verifying the server.
+  DBConnectionSettings settings = live_;
+  settings.serverCertificate = "/c";
+  const std::string canonical = CanonicalOf(settings);
+  const size_t prefix = canonical.find(";SSLmode=") + 1;
+  settings.serverCertificate += std::string(65536 + prefix - canonical.size(), 'c');
+  ASSERT_EQ(CanonicalOf(settings).size() % 65536, prefix);
+  UseSettings(settings);
+  CCindralDBAccess db;
+  EXPECT_EQ(db.Connect(), CANNOTCONNECT);
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_NE(db.GetLastErrorText().find("connection string is too long"), std::string::npos)
+      << db.GetLastErrorText().substr(0, 200);
+  EXPECT_EQ(db.GetLastErrorText().find(live_.password), std::string::npos);
+
+  // The longest string the call takes reaches the driver whole: it reads the
+  // certificate option at the very end and fails on the missing file.
+  settings.serverCertificate = "/c";
+  settings.serverCertificate += std::string(
+      platform::odbc::Database::kMaxConnectionStringCharacters - CanonicalOf(settings).size(), 'c');
+  ASSERT_EQ(CanonicalOf(settings).size(), platform::odbc::Database::kMaxConnectionStringCharacters);
+  UseSettings(settings);
+  CCindralDBAccess longest;
+  EXPECT_EQ(longest.Connect(), CANNOTCONNECT);
+  EXPECT_NE(longest.GetLastErrorText().find("root certificate file"), std::string::npos)
+      << longest.GetLastErrorText().substr(0, 200);
 }
 
 TEST_F(CCindralDBAccessLive, ServerThatNeverAnswersFailsConnectAfterTheLoginTimeout) {

@@ -65,8 +65,6 @@ std::vector<Part> Parse(std::string_view connect) {
       }
       end = connect.find(';', std::min(i, connect.size()));
       if (end == std::string_view::npos) end = connect.size();
-      // A driver name keeps its braces: "{PostgreSQL Unicode}".
-      if (EqualsNoCase(key, "Driver")) value = "{" + value + "}";
     } else {
       end = semicolon == std::string_view::npos ? connect.size() : semicolon;
       value = std::string(Trim(connect.substr(valueStart, end - valueStart)));
@@ -77,8 +75,18 @@ std::vector<Part> Parse(std::string_view connect) {
   return parts;
 }
 
+// `value` in braces with "}" doubled, so nothing in it can end the value early.
+std::string BracedValue(const std::string& value) {
+  std::string quoted = "{";
+  for (const char c : value) {
+    quoted += c;
+    if (c == '}') quoted += '}';
+  }
+  return quoted + "}";
+}
+
 std::string Quote(const std::string& key, const std::string& value) {
-  if (EqualsNoCase(key, "Driver")) return value;
+  if (EqualsNoCase(key, "Driver")) return BracedValue(value);
   // The driver's pass-through options are always braced, as its manual writes them.
   if (EqualsNoCase(key, "pqopt") && value.find_first_of(";{}") == std::string::npos) return "{" + value + "}";
   return QuoteValue(value);
@@ -143,12 +151,14 @@ std::string CanonicalConnectionString(std::string_view connect) {
 
 std::string QuoteValue(const std::string& value) {
   if (value.find_first_of(";{}") == std::string::npos) return value;
-  std::string quoted = "{";
-  for (const char c : value) {
-    quoted += c;
-    if (c == '}') quoted += '}';
+  return BracedValue(value);
+}
+
+std::string QuoteDriver(const std::string& driver) {
+  if (driver.size() >= 2 && driver.front() == '{' && driver.back() == '}') {
+    return BracedValue(driver.substr(1, driver.size() - 2));
   }
-  return quoted + "}";
+  return BracedValue(driver);
 }
 
 std::string ConnectionStringValue(std::string_view connect, std::string_view key) {

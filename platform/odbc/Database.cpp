@@ -2,6 +2,9 @@
 
 #include <sqlext.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/odbc/ConnectionString.h"
 #include "platform/odbc/Diagnostics.h"
 #include "platform/odbc/Utf16.h"
@@ -48,6 +51,17 @@ bool Database::OpenEx(const std::string& connect) {
   if (!Succeeded(rc)) throw fail(rc);
 
   WideString wide = ToWide(canonical);
+  if (wide.size() > kMaxConnectionStringCharacters) {
+    // The driver call takes the length as a 16-bit count: a longer string would
+    // reach the driver cut short, without the options at its end (TLS among them).
+    std::fill(wide.begin(), wide.end(), SQLWCHAR{0});
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    throw DBException(
+        SQL_ERROR,
+        "The connection string is too long for the ODBC driver: " + std::to_string(wide.size()) +
+            " characters, at most " + std::to_string(kMaxConnectionStringCharacters),
+        "");
+  }
   SQLWCHAR out[1024];
   SQLSMALLINT outLength = 0;
   rc = SQLDriverConnectW(dbc, nullptr, wide.data(), static_cast<SQLSMALLINT>(wide.size()), out,

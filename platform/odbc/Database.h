@@ -3,6 +3,8 @@
 
 #include <sql.h>
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace platform::odbc {
@@ -15,6 +17,10 @@ class Database {
   // soon instead of freezing the caller.
   static constexpr SQLUINTEGER kLoginTimeoutSeconds = 5;
 
+  // The longest connection string (UTF-16 characters) the driver call can take
+  // whole; OpenEx refuses a longer one instead of handing over a prefix.
+  static constexpr size_t kMaxConnectionStringCharacters = std::numeric_limits<SQLSMALLINT>::max();
+
   Database() = default;
   ~Database();
   Database(const Database&) = delete;
@@ -23,7 +29,8 @@ class Database {
   // Connects with the canonical form of `connect` (see ConnectionString.h),
   // never prompting. Returns false when the driver ends without a connection
   // and without an error; throws DBException on an error. The connection
-  // string and its password never reach the exception's texts.
+  // string and its password never reach the exception's texts. A canonical
+  // string longer than kMaxConnectionStringCharacters throws without connecting.
   bool OpenEx(const std::string& connect);
 
   // Releases the connection; does nothing when there is none.

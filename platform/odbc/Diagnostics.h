@@ -17,6 +17,9 @@ namespace platform::odbc {
 DBException MakeException(SQLRETURN retCode, SQLSMALLINT handleType, SQLHANDLE handle,
                           std::string_view secret = {});
 
+// Replaces every occurrence of `secret` in `text` by "***"; nothing when `secret` is empty.
+void BlankOut(std::string& text, std::string_view secret);
+
 // Throws MakeException(...) unless `retCode` reports success.
 void Check(SQLRETURN retCode, SQLSMALLINT handleType, SQLHANDLE handle);
 

@@ -28,3 +28,18 @@ TEST(ConnectionString, BracedValuesKeepTheirSeparatorsAndCertificatesBecomeLibpq
   EXPECT_EQ(ConnectionStringValue(canonical, "pwd"), "a;b}c");
   EXPECT_EQ(ConnectionStringValue(canonical, "missing"), "");
 }
+
+TEST(ConnectionString, DriverIsAlwaysBracedSoABrokenSettingCannotSwallowThePassword) {
+  using platform::odbc::QuoteDriver;
+  EXPECT_EQ(QuoteDriver("{PostgreSQL Unicode}"), "{PostgreSQL Unicode}");
+  EXPECT_EQ(QuoteDriver("PostgreSQL Unicode"), "{PostgreSQL Unicode}");
+  EXPECT_EQ(QuoteDriver("{PostgreSQL Unicode"), "{{PostgreSQL Unicode}");
+  EXPECT_EQ(QuoteDriver("{a}b}"), "{a}}b}");
+
+  const std::string canonical = CanonicalConnectionString("Driver=" + QuoteDriver("{PostgreSQL Unicode") +
+                                                          "; SERVER=h,1; UID=u; PWD=secret; Encrypt=yes;");
+  EXPECT_EQ(ConnectionStringValue(canonical, "Driver"), "{PostgreSQL Unicode");
+  EXPECT_EQ(ConnectionStringValue(canonical, "PWD"), "secret");
+  EXPECT_EQ(canonical.find("{PostgreSQL Unicode;"), std::string::npos) << canonical;
+  EXPECT_EQ(CanonicalConnectionString("Driver={a}}b}; PWD=p;"), "Driver={a}}b};PWD=p;");
+}
