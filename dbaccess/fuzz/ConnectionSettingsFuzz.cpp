@@ -14,6 +14,9 @@
 #include "dbaccess/DBConnectionSettings.h"
 #include "platform/fuzzing/FuzzFiles.h"
 #include "platform/odbc/ConnectionString.h"
+#include "platform/odbc/DBException.h"
+#include "platform/odbc/Database.h"
+#include "platform/odbc/Utf16.h"
 
 namespace {
 
@@ -105,15 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<CindralLib::DBConnectionSettings> settings =
       CindralLib::DBConnectionSettings::Load(path);
   if (!settings) return 0;
-  // The driver value still goes into the string as it stands, so one with a
-  // brace or ';' of its own swallows or adds keys (corpus/pending); its mend
-  // is under way.
-  const std::string_view driver = settings->driver;
-  const std::string_view inner = driver.starts_with('{') && driver.ends_with('}') && driver.size() >= 2
-                                     ? driver.substr(1, driver.size() - 2)
-                                     : driver;
-  if (inner.find_first_of("{};") != std::string_view::npos) return 0;
   const std::string connect = CindralLib::CCindralDBAccess::FormatConnectionString(*settings);
-  Check(platform::odbc::CanonicalConnectionString(connect), *settings);
+  const std::string canonical = platform::odbc::CanonicalConnectionString(connect);
+  Check(canonical, *settings);
+  // The driver call counts the length in 16 bits: a longer string is refused
+  // before any driver could see a prefix of it.
+  if (platform::odbc::ToWide(canonical).size() > platform::odbc::Database::kMaxConnectionStringCharacters) {
+    try {
+      platform::odbc::Database database;
+      database.OpenEx(connect);
+      std::abort();
+    } catch (const platform::odbc::DBException&) {
+    }
+  }
   return 0;
 }
