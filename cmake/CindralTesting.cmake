@@ -2,10 +2,12 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# cindral_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# One GoogleTest executable; every TEST becomes its own CTest case.
+# cindral_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                   [RESOURCE_LOCK <names...>])
+# One GoogleTest executable; every TEST becomes its own CTest case. Tests that
+# move the one X pointer or type on the one keyboard take RESOURCE_LOCK x_input.
 function(cindral_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   if(CINDRAL_FUZZ)
@@ -13,7 +15,7 @@ function(cindral_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${ARG_LABELS}" RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
 endfunction()
 
 # cindral_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -7,6 +7,8 @@
 #include <map>
 #include <string_view>
 
+#include "platform/process/ModulePath.h"
+
 namespace CindralLib {
 namespace {
 
@@ -26,9 +28,10 @@ std::string Lower(std::string_view s) {
 
 std::string DBConnectionSettings::Path() {
   if (const char* path = std::getenv(kPathVariable); path != nullptr && *path != '\0') return path;
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(kFileName) : program.parent_path() / kFileName).string();
+  const std::string program = platform::process::ProgramPath();
+  return (program.empty() ? std::filesystem::path(kFileName)
+                          : std::filesystem::path(program).parent_path() / kFileName)
+      .string();
 }
 
 std::optional<DBConnectionSettings> DBConnectionSettings::Load(const std::string& path) {

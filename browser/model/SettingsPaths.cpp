@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "lumo/foundation/ModulePath.h"
+#include "platform/process/ModulePath.h"
 
 namespace browser {
 
 std::string SettingsFolder() {
-  const std::string program = lumo::os::GetProgramPath().Text();
+  const std::string program = platform::process::ProgramPath();
   // Without a program path the working directory is the best guess left.
   if (program.empty()) return ".";
   return std::filesystem::path(program).parent_path().string();

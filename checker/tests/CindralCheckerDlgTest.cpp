@@ -18,12 +18,15 @@
 
 #include "checker/CheckerResources.h"
 #include "lumo/foundation/MessageBeep.h"
-#include "lumo/foundation/tests/ScopedEnvironment.h"
-#include "lumo/foundation/tests/TemporaryFolder.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TemporaryFolder.h"
 
 using lumo::os::BeepSound;
 namespace gui_testing = platform::gui::testing;
+
+using platform::testing::ScopedEnvironment;
+using platform::testing::TemporaryFolder;
 
 namespace {
 
@@ -105,7 +108,7 @@ class CheckerDialog : public ::testing::Test {
 
   // Points the check at `settings` (written to a file) for this test.
   void UseSettings(const std::string& settings) {
-    const std::filesystem::path file = folder.path / "connection.ini";
+    const std::filesystem::path file = folder.Path() / "connection.ini";
     std::ofstream(file) << settings;
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -159,7 +162,7 @@ TEST_F(CheckerDialog, EveryOtherFailureShowsTheOneNotConnectedText) {
   };
   for (const Case& c : cases) {
     if (c.settings.empty()) {
-      environment.Set("CINDRAL_DB_SETTINGS", (folder.path / "missing.ini").c_str());
+      environment.Set("CINDRAL_DB_SETTINGS", (folder.Path() / "missing.ini").c_str());
     } else {
       UseSettings(c.settings);
     }

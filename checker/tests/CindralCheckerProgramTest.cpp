@@ -6,8 +6,11 @@
 #include <string>
 
 #include "checker/tests/X11Windows.h"
-#include "lumo/foundation/tests/ChildProcess.h"
-#include "lumo/foundation/tests/TemporaryFolder.h"
+#include "platform/testing/ChildProcess.h"
+#include "platform/testing/TemporaryFolder.h"
+
+using platform::testing::ChildProcess;
+using platform::testing::TemporaryFolder;
 
 namespace {
 
@@ -26,15 +29,15 @@ class CheckerProgram : public ::testing::Test {
   // mutex and its log file: tests running side by side, or a copy left running by an earlier
   // run, never share it.
   std::string CopyOfProgram(const std::string& name) {
-    std::filesystem::create_directories(folder.path / "bin");
-    const std::filesystem::path copy = folder.path / "bin" / (name + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder.Path() / "bin");
+    const std::filesystem::path copy = folder.Path() / "bin" / (name + "-" + std::to_string(getpid()));
     std::filesystem::copy_file(CINDRAL_CHECKER, copy);
     return copy.string();
   }
   ChildProcess::EnvironmentChanges Environment() const {
-    return {{"HOME", folder.path.string()}, {"XDG_CONFIG_HOME", (folder.path / "config").string()},
-            {"LANG", "ja_JP.UTF-8"},        {"LC_ALL", std::nullopt},
-            {"LANGUAGE", std::nullopt},     {"LC_MESSAGES", std::nullopt}};
+    return {{"HOME", folder.Path().string()}, {"XDG_CONFIG_HOME", (folder.Path() / "config").string()},
+            {"LANG", "ja_JP.UTF-8"},          {"LC_ALL", std::nullopt},
+            {"LANGUAGE", std::nullopt},       {"LC_MESSAGES", std::nullopt}};
   }
   // Closes the program's window and waits for the program to end.
   void Close(ChildProcess& program, unsigned long window) {
@@ -74,7 +77,7 @@ TEST_F(CheckerProgram, TheDialogReopensWhereItWasClosed) {
     Close(first, *window);
   }
   const std::string profile = [&] {
-    std::ifstream file(folder.path / "config" / "Velk" / "CindralChecker.ini");
+    std::ifstream file(folder.Path() / "config" / "Velk" / "CindralChecker.ini");
     return std::string(std::istreambuf_iterator<char>(file), {});
   }();
   EXPECT_NE(profile.find("102=flags(1),showCmd(0),ptMin(-1,-1),ptMax(-1,-1),rcNormal(211,"),
@@ -90,7 +93,7 @@ TEST_F(CheckerProgram, TheDialogReopensWhereItWasClosed) {
 
 TEST_F(CheckerProgram, TheLeftoverLogFileIsGoneAfterAStart) {
   // The registry key is set after the base start-up: it is no part of the data folder.
-  const std::filesystem::path dataFolder = folder.path / "Public" / "CindralChecker" / "CindralChecker";
+  const std::filesystem::path dataFolder = folder.Path() / "Public" / "CindralChecker" / "CindralChecker";
   std::filesystem::create_directories(dataFolder);
   const std::filesystem::path program = CopyOfProgram("CindralChecker");
   const std::filesystem::path log = dataFolder / (program.filename().string() + ".log");

@@ -2,14 +2,12 @@
 // Writes tool files in the browser's byte layout for the plug-in's tests and
 // benchmark: CP932, CR LF before each line, no line end after the last.
 
-#include <unistd.h>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "chook/ToolFileRecord.h"
+#include "platform/testing/TemporaryFolder.h"
 #include "platform/text/CodePage.h"
 
 namespace chook::fixture {
@@ -76,23 +74,15 @@ inline ToolLines LinesOf(const ToolFileRecord& r) {
                     G(r.holderLength)}};
 }
 
-// A file in the temporary folder, removed again with the object.
+// A tool file in a temporary folder of its own, removed again with the object.
 class TempFile {
  public:
-  explicit TempFile(const std::string& bytes) {
-    static int serial = 0;
-    path_ = (std::filesystem::temp_directory_path() /
-             ("chook-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".txt3"))
-                .string();
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~TempFile() { std::filesystem::remove(path_); }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
+  explicit TempFile(const std::string& bytes) { platform::testing::WriteBytes(path_, bytes); }
   const std::string& Path() const { return path_; }
 
  private:
-  std::string path_;
+  platform::testing::TemporaryFolder folder_{"chook"};
+  std::string path_ = folder_.File("convertToolFile.txt3");
 };
 
 }  // namespace chook::fixture

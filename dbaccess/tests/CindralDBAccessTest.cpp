@@ -260,4 +260,22 @@ TEST_F(CCindralDBAccessLive, RecordsetReadsColumnsByNameInAnyCaseAndNullAsEmpty)
   EXPECT_TRUE(recordset.IsEOF());
 }
 
+TEST_F(CCindralDBAccessLive, CharacterOutsideTheBasicPlaneSurvivesWhereTheTextIsReadInParts) {
+  // Texts are read in parts of 511 UTF-16 characters: the pair of a character
+  // such as U+1F527 may straddle the end of a part.
+  CCindralDBAccess db;
+  ASSERT_EQ(db.Connect(), DBRESULT_OK);
+  for (const int before : {509, 510, 511, 1021, 1022}) {
+    platform::odbc::Recordset recordset(db.Database());
+    ASSERT_EQ(db.OpenRecordset("select repeat('a', " + std::to_string(before) +
+                                   ") || '\U0001F527' || repeat('b', 600) as LONG_TEXT",
+                               recordset),
+              DBRESULT_OK);
+    std::string value;
+    recordset.GetFieldValue("LONG_TEXT", value);
+    EXPECT_EQ(value, std::string(static_cast<size_t>(before), 'a') + "\U0001F527" + std::string(600, 'b'))
+        << before;
+  }
+}
+
 }  // namespace

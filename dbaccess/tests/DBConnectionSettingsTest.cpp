@@ -1,13 +1,13 @@
 #include "dbaccess/DBConnectionSettings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/odbc/Recordset.h"
+#include "platform/testing/TemporaryFolder.h"
 
 using namespace CindralLib;
 
@@ -15,19 +15,13 @@ namespace {
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("cindral-settings-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string Write(const std::string& text) {
-    const std::string path = (folder_ / DBConnectionSettings::kFileName).string();
+    const std::string path = (folder.Path() / DBConnectionSettings::kFileName).string();
     std::ofstream(path) << text;
     return path;
   }
 
-  std::filesystem::path folder_;
+  const platform::testing::TemporaryFolder folder{"cindral-settings"};
 };
 
 TEST_F(SettingsFile, ReadsEveryKeyAndFillsTheDefaults) {
@@ -39,7 +33,7 @@ TEST_F(SettingsFile, ReadsEveryKeyAndFillsTheDefaults) {
   EXPECT_EQ(settings->server, "db.local,1433");
   EXPECT_EQ(settings->user, "reader");
   EXPECT_EQ(settings->password, "a=b c");
-  EXPECT_EQ(settings->serverCertificate, (folder_ / "server.crt").string());
+  EXPECT_EQ(settings->serverCertificate, (folder.Path() / "server.crt").string());
 
   const auto minimal = DBConnectionSettings::Load(Write("server=10.0.0.5,1500\nuser=\npassword=\n"));
   ASSERT_TRUE(minimal);
@@ -60,8 +54,8 @@ TEST_F(SettingsFile, RejectsMalformedFiles) {
   for (const char* text : cases) {
     EXPECT_FALSE(DBConnectionSettings::Load(Write(text))) << text;
   }
-  EXPECT_FALSE(DBConnectionSettings::Load((folder_ / "absent.ini").string()));
-  EXPECT_FALSE(DBConnectionSettings::Load(folder_.string()));
+  EXPECT_FALSE(DBConnectionSettings::Load((folder.Path() / "absent.ini").string()));
+  EXPECT_FALSE(DBConnectionSettings::Load(folder.Path().string()));
 }
 
 TEST_F(SettingsFile, EnvironmentVariableNamesTheFile) {
@@ -85,7 +79,7 @@ TEST_F(SettingsFile, ConnectionStringKeepsAllSixPartsWhenUserAndPasswordAreEmpty
 }
 
 TEST_F(SettingsFile, MissingOrMalformedFileFailsConnectWithoutTouchingTheLastError) {
-  for (const std::string& path : {(folder_ / "absent.ini").string(), Write("nonsense\n")}) {
+  for (const std::string& path : {(folder.Path() / "absent.ini").string(), Write("nonsense\n")}) {
     setenv(DBConnectionSettings::kPathVariable, path.c_str(), 1);
     CCindralDBAccess db;
     EXPECT_EQ(db.Connect(), CANNOTCONNECT) << path;

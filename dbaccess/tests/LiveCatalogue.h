@@ -2,7 +2,6 @@
 // Test helpers for the sample catalogue server that scripts/catalogue-server runs.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "dbaccess/DBConnectionSettings.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace CindralLib::testing {
 
@@ -30,19 +30,15 @@ class LiveCatalogue : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    folder_.reset();
     if (!livePath_.empty()) setenv(DBConnectionSettings::kPathVariable, livePath_.c_str(), 1);
   }
 
   // Points the settings variable at a private copy of `settings`.
   void UseSettings(const DBConnectionSettings& settings) {
-    if (folder_.empty()) {
-      folder_ = std::filesystem::temp_directory_path() / ("cindral-live-" + std::to_string(getpid()));
-      std::filesystem::create_directories(folder_);
-      // The copy holds the password: nobody else may read it, not even briefly.
-      std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    }
-    const std::string path = (folder_ / DBConnectionSettings::kFileName).string();
+    // The copy holds the password: the folder is the owner's alone from its creation on.
+    if (!folder_) folder_.emplace("cindral-live");
+    const std::string path = folder_->File(DBConnectionSettings::kFileName);
     std::ofstream(path) << "driver=" << settings.driver << "\nserver=" << settings.server
                         << "\nuser=" << settings.user << "\npassword=" << settings.password
                         << "\nservercertificate=" << settings.serverCertificate << "\n";
@@ -55,7 +51,7 @@ class LiveCatalogue : public ::testing::Test {
 
  private:
   std::string livePath_;
-  std::filesystem::path folder_;
+  std::optional<platform::testing::TemporaryFolder> folder_;
 };
 
 }  // namespace CindralLib::testing

@@ -1,7 +1,10 @@
 #include "platform/odbc/ConnectionString.h"
 
+#include "platform/odbc/Database.h"
+
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -126,6 +129,10 @@ std::vector<Part> ForPostgreSql(const std::vector<Part>& parts) {
       out.emplace_back(key, value);
     }
   }
+  // A server that vanishes between statements is noticed by the keepalives.
+  libpqOptions.push_back("keepalives=1 keepalives_idle=" + std::to_string(Database::kKeepaliveIdleSeconds) +
+                         " keepalives_interval=" + std::to_string(Database::kKeepaliveIntervalSeconds) +
+                         " keepalives_count=" + std::to_string(Database::kKeepaliveCount));
   // Read-only on the server's side too, whatever the login may do.
   libpqOptions.push_back("options='-c default_transaction_read_only=on'");
   if (!libpqOptions.empty()) {

@@ -12,7 +12,8 @@ namespace platform::odbc {
 // rewritten: "SERVER=host,port" becomes "Server=host;Port=port",
 // "Encrypt=yes" becomes "SSLmode=verify-full" ("no" gives "SSLmode=disable"),
 // "ServerCertificate=file" becomes the driver's root-certificate option and
-// "Trusted_Connection" is dropped. For any other driver only the blanks change.
+// "Trusted_Connection" is dropped; the connection gets TCP keepalives and
+// read-only transactions. For any other driver only the blanks change.
 // A value holding ';', '{' or '}' is written in braces; the driver name always is.
 std::string CanonicalConnectionString(std::string_view connect);
 

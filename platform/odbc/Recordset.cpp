@@ -2,10 +2,13 @@
 
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 #include "platform/odbc/Database.h"
 #include "platform/odbc/Diagnostics.h"
+#include "platform/odbc/SingleStatement.h"
 
 namespace platform::odbc {
 namespace {
@@ -50,9 +53,19 @@ void Recordset::SetTextParameters(std::vector<std::string> values) { parameters_
 bool Recordset::Open(const std::string& sql) {
   Close();
   if (!database_.IsOpen()) return false;
+  if (!HoldsOneStatement(sql)) {
+    // A second statement could leave the read-only transaction: none is sent.
+    throw DBException(
+        SQL_ERROR, "Only one statement runs per call: the statement holds a ';' outside a plain quoted text",
+        "");
+  }
   const SQLHDBC dbc = database_.Handle();
   Check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement_), SQL_HANDLE_DBC, dbc);
   try {
+    if (const SQLULEN timeout = database_.QueryTimeout(); timeout > 0) {
+      Check(SQLSetStmtAttr(statement_, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(timeout), 0),
+            SQL_HANDLE_STMT, statement_);
+    }
     boundParameters_.clear();
     parameterLengths_.assign(parameters_.size(), 0);
     for (const std::string& value : parameters_) boundParameters_.push_back(ToWide(value));
@@ -65,8 +78,9 @@ bool Recordset::Open(const std::string& sql) {
             SQL_HANDLE_STMT, statement_);
     }
     WideString text = ToWide(sql);
-    Check(SQLExecDirectW(statement_, text.data(), static_cast<SQLINTEGER>(text.size())), SQL_HANDLE_STMT,
-          statement_);
+    Check(database_.Watched(
+              [&] { return SQLExecDirectW(statement_, text.data(), static_cast<SQLINTEGER>(text.size())); }),
+          SQL_HANDLE_STMT, statement_);
 
     SQLUINTEGER extensions = 0;
     anyOrder_ = Succeeded(SQLGetInfo(dbc, SQL_GETDATA_EXTENSIONS, &extensions, sizeof extensions, nullptr)) &&
@@ -100,7 +114,7 @@ bool Recordset::Open(const std::string& sql) {
 }
 
 void Recordset::Fetch() {
-  const SQLRETURN rc = SQLFetch(statement_);
+  const SQLRETURN rc = database_.Watched([&] { return SQLFetch(statement_); });
   if (rc == SQL_NO_DATA) {
     eof_ = true;
     return;
@@ -158,31 +172,55 @@ void Recordset::ReadColumnData(int index, Column& column) {
   column.value.clear();
   column.row = row_;
   const auto number = static_cast<SQLUSMALLINT>(index + 1);
-  const bool wide = column.cType == SQL_C_WCHAR;
-  if (wide) {
-    wideBuffer_.resize(kBufferCharacters);
-  } else {
-    narrowBuffer_.resize(kBufferCharacters);
+  if (column.cType == SQL_C_WCHAR) {
+    ReadWideText(number, column.value);
+    return;
   }
-  const SQLLEN bytes = static_cast<SQLLEN>(kBufferCharacters * (wide ? sizeof(SQLWCHAR) : 1));
-  void* buffer = wide ? static_cast<void*>(wideBuffer_.data()) : static_cast<void*>(narrowBuffer_.data());
+  narrowBuffer_.resize(kBufferCharacters);
+  const auto bytes = static_cast<SQLLEN>(kBufferCharacters);
   for (;;) {
     SQLLEN indicator = 0;
-    const SQLRETURN rc = SQLGetData(statement_, number, column.cType, buffer, bytes, &indicator);
+    const SQLRETURN rc = SQLGetData(statement_, number, SQL_C_CHAR, narrowBuffer_.data(), bytes, &indicator);
     if (rc == SQL_NO_DATA) return;  // every part read
     Check(rc, SQL_HANDLE_STMT, statement_);
     if (indicator == SQL_NULL_DATA) return;
     const bool truncated = indicator == SQL_NO_TOTAL || indicator >= bytes;
-    if (wide) {
-      const size_t length =
-          truncated ? kBufferCharacters - 1 : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
-      AppendUtf8(wideBuffer_.data(), length, column.value);
-    } else {
-      const size_t length = truncated ? kBufferCharacters - 1 : static_cast<size_t>(indicator);
-      column.value.append(narrowBuffer_.data(), length);
-    }
+    column.value.append(narrowBuffer_.data(),
+                        truncated ? kBufferCharacters - 1 : static_cast<size_t>(indicator));
     if (!truncated) return;
   }
+}
+
+void Recordset::ReadWideText(SQLUSMALLINT number, std::string& value) {
+  // Gathered whole before it is converted: a part may end between the two
+  // halves of a character outside the Basic Multilingual Plane.
+  size_t length = 0;  // characters read
+  wideBuffer_.resize(kBufferCharacters);
+  for (;;) {
+    const size_t room = wideBuffer_.size() - length;
+    const auto bytes = static_cast<SQLLEN>(room * sizeof(SQLWCHAR));
+    SQLLEN indicator = 0;
+    const SQLRETURN rc =
+        SQLGetData(statement_, number, SQL_C_WCHAR, wideBuffer_.data() + length, bytes, &indicator);
+    if (rc == SQL_NO_DATA) break;  // every part read
+    Check(rc, SQL_HANDLE_STMT, statement_);
+    if (indicator == SQL_NULL_DATA) return;
+    if (indicator != SQL_NO_TOTAL && indicator < bytes) {
+      length += static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
+      break;
+    }
+    // A part that fills the room up to its terminating null; a driver may stop
+    // short of that rather than split a character.
+    const auto part = wideBuffer_.begin() + static_cast<std::ptrdiff_t>(length);
+    const size_t written = static_cast<size_t>(
+        std::find(part, part + static_cast<std::ptrdiff_t>(room - 1), SQLWCHAR{0}) - part);
+    length += written;
+    const size_t rest = indicator == SQL_NO_TOTAL
+                            ? kBufferCharacters
+                            : static_cast<size_t>(indicator) / sizeof(SQLWCHAR) - written;
+    wideBuffer_.resize(length + rest + 1);
+  }
+  AppendUtf8(wideBuffer_.data(), length, value);
 }
 
 void Recordset::Close() {

@@ -31,7 +31,9 @@ class Recordset {
 
   // Runs `sql` and positions on its first row (or at the end when there is
   // none). Returns false when the connection is not open; throws DBException
-  // when the statement cannot be run.
+  // when the statement cannot be run, also when `sql` could hold a second
+  // statement (HoldsOneStatement), which is then never sent. The statement
+  // runs under the connection's query timeout.
   bool Open(const std::string& sql);
 
   bool IsOpen() const { return statement_ != SQL_NULL_HSTMT; }
@@ -61,6 +63,7 @@ class Recordset {
   void Fetch();
   void ReadColumn(int index);
   void ReadColumnData(int index, Column& column);
+  void ReadWideText(SQLUSMALLINT number, std::string& value);
 
   Database& database_;
   SQLHSTMT statement_ = SQL_NULL_HSTMT;

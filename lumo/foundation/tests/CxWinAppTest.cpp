@@ -5,8 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "lumo/foundation/tests/ChildProcess.h"
-#include "lumo/foundation/tests/TemporaryFolder.h"
+#include "platform/testing/ChildProcess.h"
+#include "platform/testing/TemporaryFolder.h"
+
+using platform::testing::ChildProcess;
+using platform::testing::TemporaryFolder;
 
 namespace {
 
@@ -38,7 +41,7 @@ class CxWinAppStart : public ::testing::Test {
   }
 
   TemporaryFolder folder;
-  const std::filesystem::path& home = folder.path;
+  const std::filesystem::path& home = folder.Path();
   // A copy of the probe for this test alone: its file title names the single-instance
   // mutex, which tests running side by side must not share.
   const std::string probeProgram = CopyOfProbe(

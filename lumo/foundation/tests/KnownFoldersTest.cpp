@@ -5,10 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "lumo/foundation/tests/ScopedEnvironment.h"
-#include "lumo/foundation/tests/TemporaryFolder.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TemporaryFolder.h"
 
 using lumo::filesystem::Path;
+
+using platform::testing::ScopedEnvironment;
+using platform::testing::TemporaryFolder;
 
 namespace {
 
@@ -23,7 +26,7 @@ class KnownFolders : public ::testing::Test {
   void WriteUserDirs(const std::string& lines) { std::ofstream(home / ".config/user-dirs.dirs") << lines; }
 
   TemporaryFolder folder;
-  const std::filesystem::path& home = folder.path;
+  const std::filesystem::path& home = folder.Path();
   ScopedEnvironment environment;
 };
 

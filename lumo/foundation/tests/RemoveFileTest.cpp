@@ -4,16 +4,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "lumo/foundation/tests/TemporaryFolder.h"
+#include "platform/testing/TemporaryFolder.h"
 
 using lumo::filesystem::Path;
 using lumo::os::RemoveFile;
+
+using platform::testing::TemporaryFolder;
 
 namespace {
 
 TEST(RemoveFile, RemovesAFileAndTakesAMissingOneAsDone) {
   const TemporaryFolder temporary;
-  const std::filesystem::path& folder = temporary.path;
+  const std::filesystem::path& folder = temporary.Path();
   std::filesystem::create_directories(folder / "full");
   std::ofstream(folder / "old.log") << "left over";
   std::ofstream(folder / "full" / "keep") << "x";

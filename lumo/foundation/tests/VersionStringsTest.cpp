@@ -5,12 +5,15 @@
 #include <fstream>
 #include <string>
 
-#include "lumo/foundation/tests/ScopedEnvironment.h"
-#include "lumo/foundation/tests/TemporaryFolder.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TemporaryFolder.h"
 
 using lumo::filesystem::Path;
 using lumo::os::ReadVersionStrings;
 using lumo::os::VersionStrings;
+
+using platform::testing::ScopedEnvironment;
+using platform::testing::TemporaryFolder;
 
 namespace {
 
@@ -84,7 +87,7 @@ TEST_F(UserInterfaceLanguage, AJapaneseOnlyBinaryHasNoStringsForAnotherLanguage)
 TEST_F(UserInterfaceLanguage, AFileWithoutVersionStringsGivesAnEmptyMap) {
   UseLang("ja_JP.UTF-8");
   const TemporaryFolder temporary;
-  const std::filesystem::path& folder = temporary.path;
+  const std::filesystem::path& folder = temporary.Path();
   std::ofstream(folder / "text.txt") << "FileDescription=nothing here\n";
   // The first kilobyte of a real binary: a valid header whose sections lie beyond the end.
   std::filesystem::copy_file(ThisProgram().Text(), folder / "whole");

@@ -6,6 +6,7 @@
 
 #include "lumo/geometry/Poly.h"
 #include "norq/model/CncTool.h"
+#include "platform/testing/ExampleTools.h"
 
 namespace {
 
@@ -22,13 +23,8 @@ using Corners = std::vector<Corner>;
 
 // A 60 mm tool of diameter 10 with 20 mm of flute and a shank of the same diameter.
 Tool BasicTool(int shapeCode) {
-  Tool tool;
-  tool.Init();
+  Tool tool = platform::testing::SquareEndMill<Tool>();
   tool.shapeCode = shapeCode;
-  tool.diameter = 10;
-  tool.fluteLength = 20;
-  tool.shankDiameter = 10;
-  tool.length = 60;
   return tool;
 }
 

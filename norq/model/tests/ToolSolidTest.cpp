@@ -6,24 +6,15 @@
 #include "lumo/geometry/STLObject.h"
 #include "norq/model/CncTool.h"
 #include "norq/model/tests/MeshTestSupport.h"
+#include "platform/testing/ExampleTools.h"
 
 namespace {
 
 using lumo::cnc::Tool;
 using lumo::util::STLObject;
 using meshtest::FlatFacesAt;
-
 // Shape 101: diameter 10, 20 mm of flute, a shank of 10 up to 60 mm.
-Tool FlatTool() {
-  Tool tool;
-  tool.Init();
-  tool.shapeCode = 101;
-  tool.diameter = 10;
-  tool.fluteLength = 20;
-  tool.shankDiameter = 10;
-  tool.length = 60;
-  return tool;
-}
+using platform::testing::SquareEndMill;
 
 STLObject SolidOf(const Tool& tool, int part) {
   STLObject mesh;
@@ -32,7 +23,7 @@ STLObject SolidOf(const Tool& tool, int part) {
 }
 
 TEST(ToolSolid, FlatToolPartsAreSingleBandsOf49Sectors) {
-  const Tool tool = FlatTool();
+  const Tool tool = SquareEndMill<Tool>();
   const STLObject cutting = SolidOf(tool, 1);
   ASSERT_EQ(cutting.facets.size(), 196u);
   EXPECT_EQ(FlatFacesAt(cutting, 20, +1).count, 49u);
@@ -48,7 +39,7 @@ TEST(ToolSolid, FlatToolPartsAreSingleBandsOf49Sectors) {
 }
 
 TEST(ToolSolid, EachPartReplacesTheFacetsOfTheOneBefore) {
-  const Tool tool = FlatTool();
+  const Tool tool = SquareEndMill<Tool>();
   STLObject mesh;
   tool.CreateSolid(mesh, 1);
   tool.CreateSolid(mesh, 2);
@@ -58,7 +49,7 @@ TEST(ToolSolid, EachPartReplacesTheFacetsOfTheOneBefore) {
 }
 
 TEST(ToolSolid, BallEndClosesOnTheAxisWithADegenerateFan) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shapeCode = 102;
   const auto facets = meshtest::FacetsOf(SolidOf(tool, 1));
   // The bottom fan is the run of facets at the end that lie wholly at the tip.
@@ -73,7 +64,7 @@ TEST(ToolSolid, BallEndClosesOnTheAxisWithADegenerateFan) {
 }
 
 TEST(ToolSolid, PartsAreClosedByTheirOwnFansWithoutARingBetweenThem) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shoulderLength = 30;
   tool.neckDiameter = 8;
   const STLObject cutting = SolidOf(tool, 1);
@@ -90,7 +81,7 @@ TEST(ToolSolid, PartsAreClosedByTheirOwnFansWithoutARingBetweenThem) {
 }
 
 TEST(ToolSolid, SteppedBodyOf208GetsARingAtTheFluteTop) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shapeCode = 208;
   tool.shoulderLength = 30;
   tool.secondDiameter = 14;
@@ -106,7 +97,7 @@ TEST(ToolSolid, SteppedBodyOf208GetsARingAtTheFluteTop) {
 
 TEST(ToolSolid, ToolOfNoDiameterHasNoFacets) {
   for (int code : {101, 102, 103, 108}) {
-    Tool tool = FlatTool();
+    Tool tool = SquareEndMill<Tool>();
     tool.shapeCode = code;
     tool.diameter = 0;
     tool.shoulderLength = 30;
@@ -116,7 +107,7 @@ TEST(ToolSolid, ToolOfNoDiameterHasNoFacets) {
 }
 
 TEST(ToolSolid, FacetCountDoesNotGrowWithTheToolsSize) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shapeCode = 103;
   tool.cornerRadius = 1;
   tool.shoulderLength = 30;
@@ -136,14 +127,14 @@ TEST(ToolSolid, ShapesWithoutASolidOrWithoutThePartGiveAnEmptyMesh) {
   } cases[] = {{0, 1},   {99, 1},  {300, 1}, {402, 1}, {600, 1}, {998, 1}, {301, 2}, {301, 3},
                {401, 2}, {401, 3}, {401, 0}, {501, 2}, {501, 3}, {999, 2}, {999, 3}};
   for (const auto& c : cases) {
-    Tool tool = FlatTool();
+    Tool tool = SquareEndMill<Tool>();
     tool.shapeCode = c.code;
     EXPECT_TRUE(SolidOf(tool, c.part).facets.empty()) << c.code << " part " << c.part;
   }
 }
 
 TEST(ToolSolid, CylinderOf401StandsFromTheTipToTheLength) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shapeCode = 401;
   tool.fluteLength = 5;  // not read by the cylinder
   const STLObject mesh = SolidOf(tool, 1);
@@ -153,7 +144,7 @@ TEST(ToolSolid, CylinderOf401StandsFromTheTipToTheLength) {
 }
 
 TEST(ToolSolid, DownwardCylinderOf501HangsBelowTheTip) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shapeCode = 501;
   const STLObject disc = SolidOf(tool, 1);  // the extra height is 0 unless set
   ASSERT_EQ(disc.facets.size(), 4u * 49);
@@ -166,7 +157,7 @@ TEST(ToolSolid, DownwardCylinderOf501HangsBelowTheTip) {
 }
 
 TEST(ToolSolid, FixedConeOf999IgnoresTheToolsDimensions) {
-  Tool tool = FlatTool();
+  Tool tool = SquareEndMill<Tool>();
   tool.shapeCode = 999;
   const auto facets = meshtest::FacetsOf(SolidOf(tool, 1));
   ASSERT_EQ(facets.size(), 140u);  // 35 sectors on a radius of 2.5

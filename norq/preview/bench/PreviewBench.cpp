@@ -2,6 +2,7 @@
 // mill in a 200 x 600 pixel control (Mesa's llvmpipe under Xvfb on this machine).
 #include "norq/model/Tool.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/testing/ExampleTools.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -15,16 +16,10 @@
 
 namespace {
 
-norqs::Tool BallEndMill() {
-  norqs::Tool tool;
-  tool.shapeCode = 102;
-  tool.diameter = 10.0;
-  tool.fluteLength = 20.0;
-  tool.shoulderLength = 30.0;
-  tool.neckDiameter = 9.4;
+// The example ball end mill with its neck rounded into the shank by an arc of 2 mm.
+norqs::Tool BallEndMillWithNeckRadius() {
+  norqs::Tool tool = platform::testing::BallEndMill<norqs::Tool>();
   tool.neckRadius = 2.0;
-  tool.shankDiameter = 10.0;
-  tool.length = 75.0;
   return tool;
 }
 
@@ -38,7 +33,7 @@ void Settle(int milliseconds) {
 }
 
 void SetTool(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
-  const norqs::Tool tool = BallEndMill();
+  const norqs::Tool tool = BallEndMillWithNeckRadius();
   for (auto _ : state) {
     preview->SetTool(tool);
   }
@@ -46,7 +41,7 @@ void SetTool(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
 
 // One frame with the display list already compiled: what every animation step costs.
 void PaintFrame(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMillWithNeckRadius());
   preview->ViewFront(0);
   for (auto _ : state) {
     preview->UpdateView();
@@ -55,7 +50,7 @@ void PaintFrame(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
 
 // The first frame of a new tool, which compiles its display list.
 void SetToolAndShow(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
-  const norqs::Tool tool = BallEndMill();
+  const norqs::Tool tool = BallEndMillWithNeckRadius();
   for (auto _ : state) {
     preview->SetTool(tool);
     preview->ViewFront(0);
@@ -64,7 +59,7 @@ void SetToolAndShow(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) 
 
 // ViewFront(TRUE) with the front view shown: one fit and thirty blended steps, 31 paints.
 void AnimatedFrontView(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMillWithNeckRadius());
   preview->ViewFront(0);
   for (auto _ : state) {
     preview->ViewFront(1);

@@ -7,6 +7,7 @@
 #include "norq/preview/GlContext.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/ExampleTools.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -75,30 +76,8 @@ inline std::array<int, 2> PixelOf(PreviewProbe& preview, double x, double y, dou
           static_cast<int>(record.viewportSize.y / 2.0 + (view.y() - record.viewCentre.y()) * record.zoom)};
 }
 
-// A ball end mill of 10 mm with a neck: flutes to 20 mm, neck of 9.4 mm to 30 mm, shank of 10 mm
-// to 75 mm.
-inline Tool BallEndMill() {
-  Tool tool;
-  tool.shapeCode = 102;
-  tool.diameter = 10.0;
-  tool.fluteLength = 20.0;
-  tool.shoulderLength = 30.0;
-  tool.neckDiameter = 9.4;
-  tool.shankDiameter = 10.0;
-  tool.length = 75.0;
-  return tool;
-}
-
-// A square end mill without a neck: flutes of 10 mm to 20 mm, shank of 10 mm to 60 mm.
-inline Tool SquareEndMill() {
-  Tool tool;
-  tool.shapeCode = 101;
-  tool.diameter = 10.0;
-  tool.fluteLength = 20.0;
-  tool.shankDiameter = 10.0;
-  tool.length = 60.0;
-  return tool;
-}
+using platform::testing::BallEndMill;
+using platform::testing::SquareEndMill;
 
 class PreviewTest : public ::testing::Test {
  public:

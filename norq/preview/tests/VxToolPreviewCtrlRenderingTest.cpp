@@ -104,7 +104,7 @@ TEST_F(PreviewTest, AxisMarksAreDrawnOnlyWhileEnabled) {
 
 TEST_F(PreviewTest, ToolPartsShowTheirMaterials) {
   preview->EnableViewAxis(0);
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   const Frame frame = ReadFrame(*preview);
   // Off the highlight on the axis, where the side faces the light at about 30 degrees.
@@ -123,7 +123,7 @@ TEST_F(PreviewTest, ViewChosenBeforeTheWindowIsShownReachesTheFirstFrame) {
       new wxFrame(nullptr, wxID_ANY, "hidden", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
   auto* early = new PreviewProbe(new wxPanel(hidden), wxPoint(0, 0));
   early->EnableViewAxis(0);
-  early->SetTool(BallEndMill());
+  early->SetTool(BallEndMill<Tool>());
   early->ViewFront(0);
   hidden->Show();
   ASSERT_TRUE(WaitUntilShown(*early));
@@ -135,7 +135,7 @@ TEST_F(PreviewTest, ViewChosenBeforeTheWindowIsShownReachesTheFirstFrame) {
 
 TEST_F(PreviewTest, BallEndMillScreenshotIsSavedForPeopleToLookAt) {
   preview->SetBGColor(0x200000, 0xA00000);
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   const Frame frame = ReadFrame(*preview);
   ASSERT_EQ(frame.width, kWidth);
@@ -152,13 +152,13 @@ TEST_F(PreviewTest, BallEndMillScreenshotIsSavedForPeopleToLookAt) {
 }
 
 TEST_F(PreviewTest, ModelListIsCompiledOncePerModel) {
-  preview->SetTool(SquareEndMill());
+  preview->SetTool(SquareEndMill<Tool>());
   preview->ViewFront(0);
   const unsigned int list = preview->Record().modelList;
   ASSERT_NE(list, 0u);
   preview->ViewZoom(1);
   EXPECT_EQ(preview->Record().modelList, list);
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   EXPECT_EQ(preview->Record().modelList, 0u);
   preview->UpdateView();
   EXPECT_NE(preview->Record().modelList, 0u);
@@ -168,9 +168,9 @@ TEST_F(PreviewTest, ModelListIsCompiledOncePerModel) {
 TEST_F(PreviewTest, EachControlDrawsItsOwnModelAfterAnotherIsDestroyed) {
   auto* second = new PreviewProbe(panel_, wxPoint(kWidth + 10, 0));
   ASSERT_TRUE(WaitUntilShown(*second));
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
-  Tool wide = SquareEndMill();
+  Tool wide = SquareEndMill<Tool>();
   wide.diameter = 40.0;
   wide.shankDiameter = 40.0;
   second->SetBGColor(0x002000, 0x002000);
@@ -202,7 +202,7 @@ TEST_F(PreviewTest, ControlWithoutContextPaintsSizesAndIsDestroyed) {
   auto* bare = new PreviewWithoutContext(panel_, wxPoint(kWidth + 10, 0));
   ASSERT_TRUE(WaitUntilShown(*bare));
   EXPECT_EQ(bare->Record().renderingContext, nullptr);
-  bare->SetTool(BallEndMill());
+  bare->SetTool(BallEndMill<Tool>());
   bare->ViewFront(1);
   bare->ViewZoom(0);
   ASSERT_TRUE(WaitUntilSized(*bare, wxSize(kWidth / 2, kHeight / 2)));

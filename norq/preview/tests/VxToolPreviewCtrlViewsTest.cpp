@@ -20,7 +20,7 @@ double FrontFittedZoom(const lumo::math::BoundsBox& box) {
 }
 
 TEST_F(PreviewTest, FrontViewWithoutAnimationSetsTheFrontMatrixAndPaintsOnce) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   EXPECT_EQ(preview->Record().rotation, StandardViewMatrix(StandardView::Front));
   EXPECT_EQ(preview->paints, 1);
@@ -30,7 +30,7 @@ TEST_F(PreviewTest, FrontViewWithoutAnimationSetsTheFrontMatrixAndPaintsOnce) {
 }
 
 TEST_F(PreviewTest, FitFramesOnlyThePartsOfTheMask) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   preview->ViewFit(0, 1);
   const glContext& record = preview->Record();
@@ -45,7 +45,7 @@ TEST_F(PreviewTest, FitFramesOnlyThePartsOfTheMask) {
 }
 
 TEST_F(PreviewTest, ToolWithoutNeckLendsItsCuttingPartBoxToTheNeck) {
-  preview->SetTool(SquareEndMill());
+  preview->SetTool(SquareEndMill<Tool>());
   const glContext& record = preview->Record();
   ASSERT_EQ(record.parts.size(), 2u);
   EXPECT_EQ(record.parts[0].materialKind, 1);
@@ -58,7 +58,7 @@ TEST_F(PreviewTest, ToolWithoutNeckLendsItsCuttingPartBoxToTheNeck) {
 }
 
 TEST_F(PreviewTest, ToolWithoutPartsLeavesAnEmptyModelCentredOnTheOrigin) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   Tool none;
   none.shapeCode = 0;
   preview->SetTool(none);
@@ -89,7 +89,7 @@ TEST_F(PreviewTest, ViewOperationsPaintTheirStatedNumberOfFrames) {
       {"animated pan", [](VxToolPreviewCtrl& p) { p.ViewOffset(0.0, 0.5, 1); }, 15},
       {"turn by an angle", [](VxToolPreviewCtrl& p) { p.ViewAngle(90, 0, 0, 0, 0, 0, 0); }, 1},
   };
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   for (const Case& c : cases) {
     preview->ViewFront(0);
     preview->paints = 0;
@@ -99,14 +99,14 @@ TEST_F(PreviewTest, ViewOperationsPaintTheirStatedNumberOfFrames) {
 }
 
 TEST_F(PreviewTest, AnimatedStandardViewEndsOnTheSumOfItsSteps) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewTop(0);
   preview->ViewFront(1);
   EXPECT_TRUE(preview->Record().rotation.isApprox(StandardViewMatrix(StandardView::Front), 1e-12));
 }
 
 TEST_F(PreviewTest, ZoomStepsScaleAndPanMovesByViewWidths) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   glContext& record = preview->Record();
   const double fitted = record.zoom;
@@ -121,7 +121,7 @@ TEST_F(PreviewTest, ZoomStepsScaleAndPanMovesByViewWidths) {
 }
 
 TEST_F(PreviewTest, TurningByAnAngleRotatesAboutTheScreenAxes) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   preview->ViewAngle(90, 0, 0, 0, 0, 0, 0);
   // Turned about the screen's horizontal axis, the tool axis now points at the viewer.
@@ -136,7 +136,7 @@ TEST_F(PreviewTest, FirstResizeFitsAToolSetBeforeTheWindowIsShown) {
   auto* hidden =
       new wxFrame(nullptr, wxID_ANY, "hidden", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
   auto* early = new PreviewProbe(new wxPanel(hidden), wxPoint(0, 0));
-  early->SetTool(BallEndMill());
+  early->SetTool(BallEndMill<Tool>());
   hidden->Show();
   ASSERT_TRUE(WaitUntilShown(*early));
   // Top view: the round tool limits the zoom by the control's width, and nothing animates.
@@ -148,7 +148,7 @@ TEST_F(PreviewTest, FirstResizeFitsAToolSetBeforeTheWindowIsShown) {
 }
 
 TEST_F(PreviewTest, ResizeFitsTheWholeModelWithoutAnimation) {
-  preview->SetTool(BallEndMill());
+  preview->SetTool(BallEndMill<Tool>());
   preview->ViewFront(0);
   preview->ViewZoom(0);
   preview->paints = 0;

@@ -2,38 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
-#include "platform/files/tests/FileSizeLimit.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace platform::files {
 namespace {
 
 namespace fs = std::filesystem;
 
+using platform::testing::ReadBytes;
+using platform::testing::WriteBytes;
+
 class ReplaceFileTest : public ::testing::Test {
  protected:
-  ReplaceFileTest() {
-    std::string pattern = (fs::temp_directory_path() / "replace-file-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-  }
-  ~ReplaceFileTest() override { fs::remove_all(folder); }
-
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  static std::string Read(const fs::path& path) { return ReadBytes(path.string()); }
+  static void Write(const fs::path& path, const std::string& bytes) { WriteBytes(path.string(), bytes); }
   std::size_t FilesInFolder() const {
     return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
   }
 
-  fs::path folder;
+  platform::testing::TemporaryFolder temporary{"replace-file"};
+  const fs::path& folder = temporary.Path();
 };
 
 TEST_F(ReplaceFileTest, ReplacesTheContentAndKeepsThePermissions) {
@@ -66,7 +58,7 @@ TEST_F(ReplaceFileTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
   Write(file, old);
   bool replaced = true;
   {
-    const testing::FileSizeLimit limit(64);
+    const platform::testing::FileSizeLimit limit(64);
     replaced = ReplaceFileContents(file.string(), std::string(1000, 'n'));
   }
   EXPECT_FALSE(replaced);

@@ -1,6 +1,7 @@
 // main() of the GUI test programs: GoogleTest inside a started wx application.
 #include "platform/gui/Profile.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -15,7 +16,6 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,12 +56,6 @@ class ModalWatchdog : public wxTimer {
 };
 
 ModalWatchdog* watchdog = nullptr;
-
-std::filesystem::path MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "cindral-gui-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
 
 // Waits until the X server has carried out every request sent so far, then delivers every
 // event it sent back. A loaded machine only makes this take longer: a move seen half-way
@@ -124,13 +118,12 @@ void PressKey(wxWindow& window, int keyCode) {
 }  // namespace platform::gui::testing
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
   testing::InitGoogleTest(&argc, argv);
   // Test discovery runs at build time, where there may be no display.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-  const fs::path folder = platform::gui::testing::MakeTemporaryFolder();
-  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  const platform::testing::TemporaryFolder folder("cindral-gui");
+  setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
   // Texts inside are UTF-8: the same character set for every test machine, numbers as in C.
   setenv("LC_ALL", "C.UTF-8", 1);
   // No accessibility bus under Xvfb: looking for it costs most of a second per test program.
@@ -154,7 +147,5 @@ int main(int argc, char** argv) {
   }
   wxTheApp->OnExit();
   wxEntryCleanup();
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   return result;
 }

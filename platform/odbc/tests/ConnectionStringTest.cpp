@@ -6,10 +6,12 @@ using platform::odbc::CanonicalConnectionString;
 using platform::odbc::ConnectionStringValue;
 
 TEST(ConnectionString, PostgreSqlDriverGetsItsOwnKeys) {
-  EXPECT_EQ(CanonicalConnectionString("Driver={PostgreSQL Unicode}; SERVER=127.0.0.1,5433; DATABASE=cindral; "
-                                      "UID=reader; PWD=pw; Trusted_Connection=no; Encrypt=yes;"),
-            "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=5433;DATABASE=cindral;UID=reader;PWD=pw;"
-            "SSLmode=verify-full;pqopt={options='-c default_transaction_read_only=on'};");
+  EXPECT_EQ(
+      CanonicalConnectionString("Driver={PostgreSQL Unicode}; SERVER=127.0.0.1,5433; DATABASE=cindral; "
+                                "UID=reader; PWD=pw; Trusted_Connection=no; Encrypt=yes;"),
+      "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=5433;DATABASE=cindral;UID=reader;PWD=pw;"
+      "SSLmode=verify-full;pqopt={keepalives=1 keepalives_idle=10 keepalives_interval=5 keepalives_count=3 "
+      "options='-c default_transaction_read_only=on'};");
 }
 
 TEST(ConnectionString, SqlServerDriverKeepsItsKeysAndLosesOnlyBlanks) {
@@ -24,7 +26,8 @@ TEST(ConnectionString, BracedValuesKeepTheirSeparatorsAndCertificatesBecomeLibpq
       "Driver={PostgreSQL Unicode}; SERVER=h; PWD={a;b}}c}; Encrypt=no; ServerCertificate=/x/it's.crt;");
   EXPECT_EQ(canonical,
             "Driver={PostgreSQL Unicode};Server=h;PWD={a;b}}c};SSLmode=disable;"
-            "pqopt={sslrootcert='/x/it\\'s.crt' options='-c default_transaction_read_only=on'};");
+            "pqopt={sslrootcert='/x/it\\'s.crt' keepalives=1 keepalives_idle=10 keepalives_interval=5 "
+            "keepalives_count=3 options='-c default_transaction_read_only=on'};");
   EXPECT_EQ(ConnectionStringValue(canonical, "pwd"), "a;b}c");
   EXPECT_EQ(ConnectionStringValue(canonical, "missing"), "");
 }

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "browser/model/ToolFile.h"
-#include "browser/tests/TempDir.h"
 #include "chook/ToolFileReader.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
 TEST(ToolFileRoundTrip, PlugInReadsEveryFieldOfEveryCheckedTool) {
-  testing::TempDir dir;
+  platform::testing::TemporaryFolder dir;
   IniSettings settings(dir.File("ini.txt"), nullptr);
   settings.zFeed = 50;
 
@@ -92,7 +92,7 @@ TEST(ToolFileRoundTrip, PlugInReadsEveryFieldOfEveryCheckedTool) {
 }
 
 TEST(ToolFileRoundTrip, TextEndingInALineTagsStartShiftsNoField) {
-  testing::TempDir dir;
+  platform::testing::TemporaryFolder dir;
   IniSettings settings(dir.File("ini.txt"), nullptr);
   ToolListItem row;
   CindralLib::ToolData& t = row.tool;

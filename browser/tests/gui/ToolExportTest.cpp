@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "browser/tests/TempDir.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
@@ -18,7 +18,7 @@ using platform::gui::MessageIcon;
 using platform::gui::ScriptedMessageResponder;
 
 TEST(ExportCheckedTools, SaysWhyNothingWasWrittenInAnApplicationMessageBox) {
-  testing::TempDir dir;
+  platform::testing::TemporaryFolder dir;
   const IniSettings settings(dir.File("ini.txt"), nullptr);
   const std::vector<ToolListItem> rows(2);
   const struct {
@@ -41,12 +41,12 @@ TEST(ExportCheckedTools, SaysWhyNothingWasWrittenInAnApplicationMessageBox) {
 }
 
 TEST(ExportCheckedTools, WrittenFileNeedsNoMessage) {
-  testing::TempDir dir;
+  platform::testing::TemporaryFolder dir;
   const IniSettings settings(dir.File("ini.txt"), nullptr);
   ScriptedMessageResponder answers;
   EXPECT_TRUE(ExportCheckedTools(std::vector<ToolListItem>(1), {true}, settings, dir.File("tools.txt3")));
   EXPECT_TRUE(answers.Shown().empty());
-  EXPECT_EQ(testing::ReadBytes(dir.File("tools.txt3")).substr(0, 9), "\r\n100 - '");
+  EXPECT_EQ(platform::testing::ReadBytes(dir.File("tools.txt3")).substr(0, 9), "\r\n100 - '");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-namespace platform::files::testing {
+namespace platform::testing {
 
 class FileSizeLimit {
  public:
@@ -29,4 +29,4 @@ class FileSizeLimit {
   void (*previousHandler)(int) = SIG_DFL;
 };
 
-}  // namespace platform::files::testing
+}  // namespace platform::testing

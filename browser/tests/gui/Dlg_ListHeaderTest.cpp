@@ -4,9 +4,9 @@
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 
-#include "browser/tests/TempDir.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
@@ -14,9 +14,9 @@ namespace {
 using platform::gui::MessageAnswer;
 using platform::gui::ScriptedMessageResponder;
 namespace gui = platform::gui::testing;
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 // 首径,80 / 工具名,200
 const std::string kTwoColumns = "\x8E\xF1\x8C\x61,80\r\n\x8D\x48\x8B\xEF\x96\xBC,200\r\n";
@@ -52,7 +52,7 @@ class Dlg_ListHeaderTest : public ::testing::Test {
     return names;
   }
 
-  TempDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("cindralHeader.txt");
   ScriptedMessageResponder answers;
 };

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace platform::testing {
+
 class ScopedEnvironment {
  public:
   ScopedEnvironment() = default;
@@ -29,3 +31,5 @@ class ScopedEnvironment {
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> kept;
 };
+
+}  // namespace platform::testing

@@ -4,17 +4,16 @@
 
 #include <filesystem>
 
-#include "browser/tests/TempDir.h"
-#include "platform/files/tests/FileSizeLimit.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
-
-using platform::files::testing::FileSizeLimit;
+using platform::testing::FileSizeLimit;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 class ToolFileTest : public ::testing::Test {
  protected:
@@ -63,7 +62,7 @@ class ToolFileTest : public ::testing::Test {
     return fields;
   }
 
-  TempDir dir;
+  TemporaryFolder dir;
   IniSettings settings{dir.File("ini.txt"), nullptr};
   std::string path = dir.File("convertToolFile.txt3");
 };

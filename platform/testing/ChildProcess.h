@@ -1,17 +1,19 @@
 #pragma once
-// A program started by a test, with pipes to its standard input and output.
+// A program started by a test, with pipes to its standard input and output and timed waits.
 
 #include <sys/types.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/process/Process.h"
+
+namespace platform::testing {
+
 class ChildProcess {
  public:
-  // Name to value; a null value removes the variable from the child's environment.
-  using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
+  using EnvironmentChanges = platform::process::EnvironmentChanges;
 
   // Starts `program` with `arguments`, in this process's environment with `changes` applied.
   ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
@@ -21,8 +23,8 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  bool Started() const { return pid > 0; }
-  pid_t Pid() const { return pid; }
+  bool Started() const { return process && process->Started(); }
+  pid_t Pid() const { return process ? process->Id() : -1; }
 
   // The next line of the child's output without its end of line; nothing when the output
   // ends or no line comes within `timeoutMs` milliseconds.
@@ -36,9 +38,10 @@ class ChildProcess {
   int Wait(int timeoutMs = 20000);
 
  private:
-  pid_t pid = -1;
   int input = -1;
   int output = -1;
+  std::optional<platform::process::Process> process;
   std::string buffered;
-  std::optional<int> status;
 };
+
+}  // namespace platform::testing

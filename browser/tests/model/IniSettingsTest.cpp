@@ -7,14 +7,14 @@
 
 #include "browser/model/IniFile.h"
 #include "browser/model/SettingsPaths.h"
-#include "browser/tests/TempDir.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 class IniSettingsTest : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class IniSettingsTest : public ::testing::Test {
     return IniSettings(path, [this](const std::string& text) { messages.push_back(text); });
   }
 
-  TempDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("ini.txt");
   std::vector<std::string> messages;
 };
@@ -133,7 +133,7 @@ TEST_F(IniSettingsTest, JapaneseTemplateIsStoredInCp932) {
 }
 
 TEST(SaveIniValue, ReplacesTheKeysLineAndDropsEmptyLines) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("ini.txt");
   WriteBytes(path, "a\r\n\r\nrFeed@:@10000\r\nb\r\n");
   EXPECT_TRUE(SaveIniValue(path, "rFeed", "5000"));
@@ -141,7 +141,7 @@ TEST(SaveIniValue, ReplacesTheKeysLineAndDropsEmptyLines) {
 }
 
 TEST(SaveIniValue, KeyLineWithLeadingBlankIsNotFoundSoTheAppendedLineWinsNextLoad) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("ini.txt");
   WriteBytes(path, " rFeed@:@10000\r\n");
   EXPECT_TRUE(SaveIniValue(path, "rFeed", "5000"));
@@ -150,19 +150,19 @@ TEST(SaveIniValue, KeyLineWithLeadingBlankIsNotFoundSoTheAppendedLineWinsNextLoa
 }
 
 TEST(SaveIniValue, LineEndsInsideTheValueAreRemoved) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("ini.txt");
   EXPECT_TRUE(SaveIniValue(path, "toolNameAfter", "a\r\nb"));
   EXPECT_EQ(ReadBytes(path), "toolNameAfter@:@ab\r\n");
 }
 
 TEST(SaveIniValue, UnwritableFileGivesFalse) {
-  TempDir dir;
+  TemporaryFolder dir;
   EXPECT_FALSE(SaveIniValue(dir.File("missing/ini.txt"), "rFeed", "5000"));
 }
 
 TEST(IniSettings, UncreatableFileKeepsTheDefaultsWithoutMessages) {
-  TempDir dir;
+  TemporaryFolder dir;
   bool told = false;
   const IniSettings settings(dir.File("missing/ini.txt"), [&](const std::string&) { told = true; });
   EXPECT_EQ(settings.rFeed, 10000);

@@ -10,24 +10,23 @@
 #include "browser/model/IniSettings.h"
 #include "browser/model/ListHeaderConfig.h"
 #include "browser/model/ListHeaderItems.h"
-#include "browser/tests/TempDir.h"
-#include "platform/files/tests/FileSizeLimit.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
-
-using platform::files::testing::FileSizeLimit;
+using platform::testing::FileSizeLimit;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 std::size_t FilesIn(const std::string& folder) {
   return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
 }
 
 TEST(SettingsFileSafety, SettingsFileThatExistsButCannotBeReadGivesWhatAnUnreadableFileGives) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string folder = dir.File("ini.txt");
   std::filesystem::create_directory(folder);
   // A folder in place of the file, and a file whose every read fails with an I/O error.
@@ -73,7 +72,7 @@ TEST(SettingsFileSafety, SaveThatCannotBeFinishedLeavesTheOldFileWhole) {
        }},
   };
   for (const auto& save : saves) {
-    TempDir dir;
+    TemporaryFolder dir;
     const std::string path = dir.File(save.file);
     WriteBytes(path, oldIni);
     bool saved = true;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "browser/model/ListHeaderItems.h"
-#include "browser/tests/TempDir.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 using Entries = std::vector<ListHeaderEntry>;
 
@@ -20,7 +20,7 @@ class ListHeaderConfigTest : public ::testing::Test {
     return ListHeaderConfig([this](const std::string& text) { messages.push_back(text); }, path);
   }
 
-  TempDir dir;
+  TemporaryFolder dir;
   std::string path = dir.File("cindralHeader.txt");
   std::vector<std::string> messages;
 };

@@ -5,14 +5,14 @@
 #include <array>
 #include <boost/archive/basic_archive.hpp>
 
-#include "browser/tests/TempDir.h"
+#include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using platform::testing::ReadBytes;
+using platform::testing::TemporaryFolder;
+using platform::testing::WriteBytes;
 
 BoostINI AllOn() { return BoostINI{1, 1, 1}; }
 
@@ -33,7 +33,7 @@ std::string Archive(int amazon, int misumi, int monotaro, const std::string& eol
 }
 
 TEST(BoostIni, WrittenFileIsTheXmlArchiveWithTextModeLineEndsAndReadsBack) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("bini.txt");
   ASSERT_TRUE(SaveBoostINIFile(BoostINI{1, 0, 3}, path));
   EXPECT_EQ(ReadBytes(path), Archive(1, 0, 3, "\r\n"));
@@ -43,7 +43,7 @@ TEST(BoostIni, WrittenFileIsTheXmlArchiveWithTextModeLineEndsAndReadsBack) {
 }
 
 TEST(BoostIni, FileWithOneSwitchOffReadsOneZeroOne) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string path = dir.File("bini.txt");
   WriteBytes(path, Archive(1, 0, 1, "\n"));
   BoostINI switches = AllOn();
@@ -52,7 +52,7 @@ TEST(BoostIni, FileWithOneSwitchOffReadsOneZeroOne) {
 }
 
 TEST(BoostIni, MissingOrRejectedFileLeavesTheSwitchesAsTheyWere) {
-  TempDir dir;
+  TemporaryFolder dir;
   const std::string good = Archive(0, 0, 0, "\n");
   auto replaced = [&](const std::string& what, const std::string& with, std::size_t from = 0) {
     return std::string(good).replace(good.find(what, from), what.size(), with);
@@ -95,7 +95,7 @@ TEST(BoostIni, MissingOrRejectedFileLeavesTheSwitchesAsTheyWere) {
 }
 
 TEST(BoostIni, UnwritableFileGivesFalse) {
-  TempDir dir;
+  TemporaryFolder dir;
   EXPECT_FALSE(SaveBoostINIFile(AllOn(), dir.File("missing/bini.txt")));
 }
 
