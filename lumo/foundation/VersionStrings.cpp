@@ -110,6 +110,34 @@ std::vector<std::string> SplitFields(const std::string& content) {
   return fields;
 }
 
+// One "block\0name\0value\0" record of the section.
+struct Record {
+  std::string block;
+  std::string name;
+  std::string value;
+};
+
+// The records of the file's version section, in file order.
+std::vector<Record> ReadRecords(const lumo::filesystem::Path& path) {
+  std::vector<Record> records;
+  const std::optional<std::string> content = ReadVersionSection(path.Text());
+  if (!content) {
+    return records;
+  }
+  const std::vector<std::string> fields = SplitFields(*content);
+  for (std::size_t i = 0; i + 2 < fields.size(); i += 3) {
+    // Padding between records reads as empty fields.
+    while (i + 2 < fields.size() && fields[i].empty()) {
+      ++i;
+    }
+    if (i + 2 >= fields.size()) {
+      break;
+    }
+    records.push_back({fields[i], fields[i + 1], fields[i + 2]});
+  }
+  return records;
+}
+
 }  // namespace
 
 bool IsJapaneseUserInterface() {
@@ -123,25 +151,25 @@ std::string UserInterfaceVersionBlock() {
 }
 
 VersionStrings ReadVersionStrings(const lumo::filesystem::Path& path) {
-  VersionStrings strings;
-  const std::optional<std::string> content = ReadVersionSection(path.Text());
-  if (!content) {
-    return strings;
+  return ReadVersionStrings(path, UserInterfaceVersionBlock());
+}
+
+std::vector<std::string> ReadVersionBlocks(const lumo::filesystem::Path& path) {
+  std::vector<std::string> blocks;
+  for (const Record& record : ReadRecords(path)) {
+    if (std::find(blocks.begin(), blocks.end(), record.block) == blocks.end()) {
+      blocks.push_back(record.block);
+    }
   }
-  const std::string block = UserInterfaceVersionBlock();
-  const std::vector<std::string> fields = SplitFields(*content);
-  for (std::size_t i = 0; i + 2 < fields.size(); i += 3) {
-    // Padding between records reads as empty fields.
-    while (i + 2 < fields.size() && fields[i].empty()) {
-      ++i;
-    }
-    if (i + 2 >= fields.size()) {
-      break;
-    }
-    const std::string& name = fields[i + 1];
-    if (fields[i] == block &&
-        std::find(kVersionNames.begin(), kVersionNames.end(), name) != kVersionNames.end()) {
-      strings[name] = fields[i + 2];
+  return blocks;
+}
+
+VersionStrings ReadVersionStrings(const lumo::filesystem::Path& path, const std::string& block) {
+  VersionStrings strings;
+  for (const Record& record : ReadRecords(path)) {
+    if (record.block == block &&
+        std::find(kVersionNames.begin(), kVersionNames.end(), record.name) != kVersionNames.end()) {
+      strings[record.name] = record.value;
     }
   }
   return strings;

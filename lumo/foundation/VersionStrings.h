@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "lumo/foundation/Path.h"
 
@@ -33,5 +34,13 @@ std::string UserInterfaceVersionBlock();
 // OriginalFilename, as far as the block holds them. An empty map for a file
 // that cannot be read, is no ELF file or holds no version strings.
 VersionStrings ReadVersionStrings(const lumo::filesystem::Path& path);
+
+// The string blocks the file holds, each once, in the order of the file (the
+// translations of a Windows version resource); empty for a file that cannot
+// be read, is no ELF file or holds no version strings.
+std::vector<std::string> ReadVersionBlocks(const lumo::filesystem::Path& path);
+
+// The strings of `block` in the file, as ReadVersionStrings gives them.
+VersionStrings ReadVersionStrings(const lumo::filesystem::Path& path, const std::string& block);
 
 }  // namespace lumo::os

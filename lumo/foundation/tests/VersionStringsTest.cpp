@@ -104,4 +104,13 @@ TEST_F(UserInterfaceLanguage, AFileWithoutVersionStringsGivesAnEmptyMap) {
   }
 }
 
+TEST(VersionBlocks, AreListedInFileOrderAndReadByNameWhateverTheInterfaceLanguage) {
+  using lumo::os::ReadVersionBlocks;
+  EXPECT_EQ(ReadVersionBlocks(ThisProgram()), (std::vector<std::string>{"041104b0", "040904b0"}));
+  EXPECT_EQ(ReadVersionBlocks(Path(JAPANESE_ONLY_MODULE)), (std::vector<std::string>{"041104b0"}));
+  EXPECT_TRUE(ReadVersionBlocks(Path("/bin/sh")).empty());
+  EXPECT_EQ(ReadVersionStrings(ThisProgram(), "040904b0").at("FileDescription"), "Foundation tests");
+  EXPECT_TRUE(ReadVersionStrings(Path(JAPANESE_ONLY_MODULE), "040904b0").empty());
+}
+
 }  // namespace

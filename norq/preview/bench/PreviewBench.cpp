@@ -57,6 +57,25 @@ void SetToolAndShow(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) 
   }
 }
 
+// What the browser does when the user selects another row: SetTool and the first frame of the
+// front view, alternating between a ball end mill and a radius end mill.
+void ShowAnotherTool(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
+  norqs::Tool radiusEndMill;
+  radiusEndMill.shapeCode = 103;
+  radiusEndMill.diameter = 10.0;
+  radiusEndMill.cornerRadius = 1.0;
+  radiusEndMill.fluteLength = 22.0;
+  radiusEndMill.shankDiameter = 10.0;
+  radiusEndMill.length = 75.0;
+  const norqs::Tool tools[] = {BallEndMillWithNeckRadius(), radiusEndMill};
+  int next = 0;
+  for (auto _ : state) {
+    preview->SetTool(tools[next]);
+    preview->ViewFront(0);
+    next = 1 - next;
+  }
+}
+
 // ViewFront(TRUE) with the front view shown: one fit and thirty blended steps, 31 paints.
 void AnimatedFrontView(benchmark::State& state, norqs::VxToolPreviewCtrl* preview) {
   preview->SetTool(BallEndMillWithNeckRadius());
@@ -88,6 +107,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("PaintFrame", PaintFrame, preview)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SetToolAndFirstFrame", SetToolAndShow, preview)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ShowAnotherTool", ShowAnotherTool, preview)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("ViewFrontAnimated31Paints", AnimatedFrontView, preview)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
