@@ -1,8 +1,7 @@
 #pragma once
-// The resources of the connection checker: its dialog template, icon and band picture.
+// The resources of the connection checker: its dialog template, icon and band picture (the
+// pictures are PNG resources drawn by scripts/draw-images, see checker/CMakeLists.txt).
 
-#include <wx/bitmap.h>
-#include <wx/gdicmn.h>
 #include <wx/iconbndl.h>
 
 namespace checker {
@@ -17,12 +16,7 @@ inline constexpr int IDC_MESSAGE = 1001;   // explanation, then the result
 // Registers dialog template 102 with the program's resources.
 void RegisterCheckerTemplates();
 
-// Icon 128 in the sizes a desktop asks for (16 to 48 pixels): a catalogue
-// server with a check mark.
+// Icon 128 in the sizes a desktop asks for: a catalogue server with a check mark.
 wxIconBundle LoadCheckerIcon();
-
-// Bitmap 132 drawn for a band of `size` pixels: a dark strip with the product's name at
-// the left and the flutes of a cutter fading out to the right.
-wxBitmap LoadBandBitmap(const wxSize& size);
 
 }  // namespace checker

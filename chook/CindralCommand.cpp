@@ -1,11 +1,9 @@
 #include "chook/CindralCommand.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
-#include "chook/BrowserLaunch.h"
 #include "chook/CommandMessages.h"
 #include "chook/DriverCheck.h"
 #include "chook/ProductVersion.h"
@@ -14,6 +12,7 @@
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/MachineGroups.h"
 #include "platform/mastercam/MessageBox.h"
+#include "platform/process/Process.h"
 
 namespace chook {
 namespace {
@@ -69,14 +68,16 @@ int RunCindralCommand() {
     ShowMessageBox(messages::kBrowserMissing);
     return 0;
   }
-  const std::optional<pid_t> process = StartProgram(browser, {toolFile, VersionTextForBrowser()}, folder);
-  if (!process) {
+  platform::process::Command command(browser, {toolFile, VersionTextForBrowser()});
+  command.workingDirectory = folder;
+  platform::process::Process process(command);
+  if (!process.Started()) {
     ShowMessageBox(messages::kStartTrouble, MessageButtons::Ok, MessageIcon::Error,
                    messages::kStartTroubleCaption);
     ShowMessageBox(messages::kCannotRunBrowser);
     return 0;
   }
-  WaitForEnd(*process);
+  process.Wait();
 
   ToolImporter importer;
   if (Exists(toolFile)) {

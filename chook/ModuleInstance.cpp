@@ -1,15 +1,9 @@
 #include "chook/ModuleInstance.h"
 
-#include <dlfcn.h>
+#include "platform/process/ModulePath.h"
 
 namespace chook {
 namespace {
-
-// The file of the shared object that holds `address`.
-std::string SharedObjectPath(const void* address) {
-  Dl_info info{};
-  return dladdr(address, &info) != 0 && info.dli_fname != nullptr ? info.dli_fname : "";
-}
 
 std::string& KeptModulePath() {
   static std::string path;
@@ -19,7 +13,7 @@ std::string& KeptModulePath() {
 // The load and unload hooks of the library: the dynamic loader runs them when
 // the host opens and closes the plug-in.
 __attribute__((constructor)) void OnModuleLoad() {
-  KeptModulePath() = SharedObjectPath(reinterpret_cast<const void*>(&OnModuleLoad));
+  KeptModulePath() = platform::process::ModulePathOf(reinterpret_cast<const void*>(&OnModuleLoad));
 }
 
 __attribute__((destructor)) void OnModuleUnload() { KeptModulePath().clear(); }

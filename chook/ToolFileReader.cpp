@@ -1,10 +1,8 @@
 #include "chook/ToolFileReader.h"
 
-#include <locale.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "chook/ImportMessages.h"
 #include "platform/mastercam/MessageBox.h"
+#include "platform/text/CNumbers.h"
 #include "platform/text/CodePage.h"
 
 namespace chook {
@@ -33,8 +32,6 @@ int ClampToInt(long double value) {
   }
   return static_cast<int>(value);
 }
-
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The text after removing every occurrence of `tag`, split at each apostrophe.
 std::vector<std::string> SplitFields(const std::string& line, std::string_view tag) {
@@ -69,17 +66,17 @@ void Store(const std::vector<std::string>& fields, std::size_t index, T& target,
 std::string Text(const std::string& field) { return field; }
 
 void StoreCatalogueLine(const std::vector<std::string>& f, ToolFileRecord& r) {
-  Store(f, 1, r.MANUFACTURER, ReadWholeNumber);
+  Store(f, 1, r.MANUFACTURER, platform::text::Atoi);
   Store(f, 2, r.NAME, Text);
   Store(f, 3, r.SERIES, Text);
   Store(f, 4, r.MODEL, Text);
   Store(f, 5, r.CODE, Text);
   Store(f, 6, r.URL, Text);
-  Store(f, 7, r.TYPE, ReadWholeNumber);
-  Store(f, 8, r.MATERIAL, ReadWholeNumber);
-  Store(f, 9, r.COATING, ReadWholeNumber);
+  Store(f, 7, r.TYPE, platform::text::Atoi);
+  Store(f, 8, r.MATERIAL, platform::text::Atoi);
+  Store(f, 9, r.COATING, platform::text::Atoi);
   Store(f, 10, r.COATING_NAME, Text);
-  Store(f, 11, r.imageNumber, ReadWholeNumber);
+  Store(f, 11, r.imageNumber, platform::text::Atoi);
   Store(f, 12, r.extraText1, Text);
   Store(f, 13, r.extraText2, Text);
   Store(f, 14, r.extraText3, Text);
@@ -87,24 +84,24 @@ void StoreCatalogueLine(const std::vector<std::string>& f, ToolFileRecord& r) {
 }
 
 void StoreShapeLine(const std::vector<std::string>& f, ToolFileRecord& r) {
-  Store(f, 1, r.LENGTH, ReadRealNumber);
-  Store(f, 2, r.shoulderLength, ReadRealNumber);
-  Store(f, 3, r.FLUTE_LENGTH, ReadRealNumber);
-  Store(f, 4, r.DIA, ReadRealNumber);
-  Store(f, 5, r.CRAD, ReadRealNumber);
-  Store(f, 6, r.FLUTE, ReadWholeNumber);
-  Store(f, 7, r.TAPER_ANGLE, ReadRealNumber);
-  Store(f, 8, r.TWIST_ANGLE, ReadRealNumber);
-  Store(f, 9, r.RAMPING_ANGLE, ReadRealNumber);
-  Store(f, 10, r.HELICAL_RAD, ReadRealNumber);
-  Store(f, 11, r.NECK_DIA, ReadRealNumber);
-  Store(f, 12, r.NECK_LENGTH, ReadRealNumber);
-  Store(f, 13, r.NECK_TAPERANGLE, ReadRealNumber);
-  Store(f, 14, r.NECK_RAD, ReadRealNumber);
-  Store(f, 15, r.NECK_ANGLE, ReadRealNumber);
-  Store(f, 16, r.SHANK_TYPE, ReadWholeNumber);
-  Store(f, 17, r.SHANK_TAPERANGLE, ReadRealNumber);
-  Store(f, 18, r.SHANK_DIA, ReadRealNumber);
+  Store(f, 1, r.LENGTH, platform::text::Atof);
+  Store(f, 2, r.shoulderLength, platform::text::Atof);
+  Store(f, 3, r.FLUTE_LENGTH, platform::text::Atof);
+  Store(f, 4, r.DIA, platform::text::Atof);
+  Store(f, 5, r.CRAD, platform::text::Atof);
+  Store(f, 6, r.FLUTE, platform::text::Atoi);
+  Store(f, 7, r.TAPER_ANGLE, platform::text::Atof);
+  Store(f, 8, r.TWIST_ANGLE, platform::text::Atof);
+  Store(f, 9, r.RAMPING_ANGLE, platform::text::Atof);
+  Store(f, 10, r.HELICAL_RAD, platform::text::Atof);
+  Store(f, 11, r.NECK_DIA, platform::text::Atof);
+  Store(f, 12, r.NECK_LENGTH, platform::text::Atof);
+  Store(f, 13, r.NECK_TAPERANGLE, platform::text::Atof);
+  Store(f, 14, r.NECK_RAD, platform::text::Atof);
+  Store(f, 15, r.NECK_ANGLE, platform::text::Atof);
+  Store(f, 16, r.SHANK_TYPE, platform::text::Atoi);
+  Store(f, 17, r.SHANK_TAPERANGLE, platform::text::Atof);
+  Store(f, 18, r.SHANK_DIA, platform::text::Atof);
   Store(f, 19, r.SHANK_SHAPE, Text);
 }
 
@@ -115,8 +112,8 @@ void StoreCuttingLine(const std::vector<std::string>& f, ToolFileRecord& r) {
   Store(f, 1, r.plungeRate, ReadRealAsWholeNumber);
   Store(f, 2, r.retractRate, ReadRealAsWholeNumber);
   Store(f, 3, r.spindleSpeed, ReadRealAsWholeNumber);
-  Store(f, 4, r.holderDiameter, ReadRealNumber);
-  Store(f, 5, r.holderLength, ReadRealNumber);
+  Store(f, 4, r.holderDiameter, platform::text::Atof);
+  Store(f, 5, r.holderLength, platform::text::Atof);
 }
 
 bool StartsWith(std::string_view line, std::string_view tag) { return line.substr(0, tag.size()) == tag; }
@@ -143,30 +140,8 @@ std::optional<std::string> ReadAllBytes(const std::string& path) {
 
 }  // namespace
 
-int ReadWholeNumber(const std::string& field) {
-  std::size_t i = 0;
-  while (i < field.size() && IsCSpace(field[i])) ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-    negative = field[i++] == '-';
-  }
-  // Past 2^31 the value only saturates, so stop accumulating there.
-  constexpr std::int64_t kLimit = std::int64_t{1} << 32;
-  std::int64_t value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    value = std::min(kLimit, value * 10 + (field[i] - '0'));
-  }
-  return ClampToInt(static_cast<long double>(negative ? -value : value));
-}
-
-double ReadRealNumber(const std::string& field) {
-  // The C locale, whatever the host process set: the file always has ".".
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtod_l(field.c_str(), nullptr, cLocale);
-}
-
 int ReadRealAsWholeNumber(const std::string& field) {
-  return ClampToInt(static_cast<long double>(std::trunc(ReadRealNumber(field))));
+  return ClampToInt(static_cast<long double>(std::trunc(platform::text::Atof(field))));
 }
 
 bool ReadToolFile(const std::string& path, std::vector<ToolFileRecord>& records) {

@@ -15,13 +15,6 @@ namespace chook {
 // otherwise, also for a file without tools. Unreadable numbers read as 0, missing fields stay empty.
 bool ReadToolFile(const std::string& path, std::vector<ToolFileRecord>& records);
 
-// A whole number as the C library reads a decimal integer, clamped to 32 bits.
-int ReadWholeNumber(const std::string& field);
-
-// A real number as the C library reads a double in the C locale; 0 when
-// nothing is readable.
-double ReadRealNumber(const std::string& field);
-
 // A real number cut to a whole number (toward zero, clamped to 32 bits), so
 // that exponent forms such as "1e+06" keep their value.
 int ReadRealAsWholeNumber(const std::string& field);

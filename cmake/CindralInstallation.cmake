@@ -3,8 +3,9 @@
 #   mastercam/                           the host program and the host's library
 #   mastercam/chooks/                    the host's add-ins folder: the plug-in
 #   mastercam/chooks/VELKCHOOK/Cindral/  the browser, libNorq, the selector, the
-#                                        checker, the GUI library they share and
-#                                        the driver installer's stand-in
+#                                        checker, the GUI and resource libraries
+#                                        they share and the driver installer's
+#                                        stand-in
 # Programs and libraries find their neighbours through run paths relative to
 # their own folder.
 set(CINDRAL_HOST_DIR mastercam)
@@ -30,7 +31,7 @@ endfunction()
 cindral_place(mastercam ${CINDRAL_HOST_DIR} "$ORIGIN")
 cindral_place(mastercam_host ${CINDRAL_HOST_DIR} "$ORIGIN")
 cindral_place(Velk_Cindral ${CINDRAL_ADDINS_DIR} "$ORIGIN/..")
-foreach(target cindralVelk Norq cindral_selector CindralChecker platform_gui)
+foreach(target cindralVelk Norq cindral_selector CindralChecker platform_gui platform_resources)
   cindral_place(${target} ${CINDRAL_INSTALLATION_DIR} "$ORIGIN")
 endforeach()
 

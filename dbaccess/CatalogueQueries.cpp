@@ -4,9 +4,9 @@
 
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/CodeTables.h"
-#include "dbaccess/NumericText.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/Recordset.h"
+#include "platform/text/CNumbers.h"
 
 namespace CindralLib {
 namespace {
@@ -92,8 +92,8 @@ class RowReader {
  public:
   RowReader(Recordset& recordset, const ColumnIndices& columns) : recordset_(recordset), columns_(columns) {}
   const std::string& Text() { return recordset_.FieldValue(columns_[next_++]); }
-  int Int() { return TextToInt(Text()); }
-  double Double() { return TextToDouble(Text()); }
+  int Int() { return platform::text::Atoi(Text()); }
+  double Double() { return platform::text::Atof(Text()); }
 
  private:
   Recordset& recordset_;
@@ -178,7 +178,7 @@ int CCindralDBAccess::GetToolCount(const std::string& condition, int& count) {
                [&](Recordset& rs) {
                  if (!first) return;
                  first = false;
-                 result = TextToInt(rs.FieldValue(rs.ColumnIndex("RESULT")));
+                 result = platform::text::Atoi(rs.FieldValue(rs.ColumnIndex("RESULT")));
                });
   if (rc == DBRESULT_OK) count = result;
   return rc;
@@ -240,7 +240,7 @@ int CCindralDBAccess::GetToolAdaptation(const std::string& toolId, CuttingCondit
       if (!first) return;
       first = false;
       for (const WorkMaterialCode& work : kWorkMaterials) {
-        if (TextToInt(rs.FieldValue(rs.ColumnIndex(work.column))) != 0) codes.push_back(work.code);
+        if (platform::text::Atoi(rs.FieldValue(rs.ColumnIndex(work.column))) != 0) codes.push_back(work.code);
       }
     });
     if (rc != DBRESULT_OK) return rc;

@@ -8,4 +8,13 @@ ShowMessageFn AppMessageBox() {
   return [](const std::string& text) { platform::gui::ShowAppMessageBox(text); };
 }
 
+AskQuestionFn AppQuestionBox() {
+  return [](const std::string& text) {
+    using platform::gui::MessageAnswer;
+    return platform::gui::ShowAppMessageBox(text, platform::gui::MessageButtons::YesNo) == MessageAnswer::Yes;
+  };
+}
+
+UserMessages AppMessages() { return {AppMessageBox(), AppQuestionBox()}; }
+
 }  // namespace browser

@@ -1,7 +1,9 @@
 #pragma once
-// The browser's notices as application message boxes (OK button, the
-// application's name as caption), for the GUI-free parts that tell the user
-// something.
+// The browser's notices and questions as application message boxes, captioned
+// with the application's name: notices with an OK button and the exclamation
+// icon, questions with Yes/No buttons and the question icon. They go through
+// platform::gui's message seam, so a ScriptedMessageResponder answers them in
+// tests.
 
 #include "browser/model/UserMessage.h"
 
@@ -9,5 +11,11 @@ namespace browser {
 
 // Shows each text in an application message box with an OK button.
 ShowMessageFn AppMessageBox();
+
+// Asks each text in an application message box with Yes/No buttons.
+AskQuestionFn AppQuestionBox();
+
+// AppMessageBox and AppQuestionBox together.
+UserMessages AppMessages();
 
 }  // namespace browser

@@ -10,10 +10,10 @@
 
 #include "browser/gui/AppMessages.h"
 #include "browser/gui/OptionPages.h"
-#include "browser/model/CFormat.h"
 #include "browser/model/IniFile.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/text/CNumbers.h"
 
 namespace browser {
 
@@ -64,7 +64,7 @@ Dlg_0_option::Dlg_0_option(wxWindow* parent, const std::string& settingsFolder)
 bool Dlg_0_option::CheckIntValue(std::string& text) {
   std::erase(text, ',');
   std::size_t end = 0;
-  ParseLeadingInt(text, end);
+  platform::text::Strtol(text, end);
   if (end == text.size()) return true;
   platform::gui::ShowAppMessageBox("INIファイルに値を保存できません。　値が不正です。");
   platform::gui::ShowAppMessageBox(text.substr(end));

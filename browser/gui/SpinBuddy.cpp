@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "browser/model/CFormat.h"
+#include "platform/text/CNumbers.h"
 
 namespace browser {
 
@@ -59,7 +59,7 @@ void SpinBuddy::Step(int direction) {
     std::string text = buddy->GetValue().utf8_string();
     std::erase(text, ',');
     std::size_t end = 0;
-    const int typed = ParseLeadingInt(text, end);
+    const int typed = platform::text::Strtol(text, end);
     if (end != 0 && end == text.size()) from = typed;
   }
   SetPos(static_cast<int>(std::clamp<long long>(from + direction, minimum, maximum)));

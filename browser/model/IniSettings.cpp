@@ -7,6 +7,7 @@
 #include "browser/model/IniFile.h"
 #include "browser/model/SettingsPaths.h"
 #include "browser/model/TextFile.h"
+#include "platform/text/CNumbers.h"
 
 namespace browser {
 
@@ -99,7 +100,7 @@ void IniSettings::Load() {
 bool IniSettings::ParseIntValue(const std::string& line, std::string_view key, int& value) const {
   const std::string rest = RemoveAll(line, KeyLine(key, ""));
   std::size_t end = 0;
-  const int number = ParseLeadingInt(rest, end);
+  const int number = platform::text::Strtol(rest, end);
   if (end < rest.size()) {
     if (showMessage_) {
       showMessage_("ini値が不正です。:1");

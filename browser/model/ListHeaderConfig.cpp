@@ -5,6 +5,7 @@
 #include "browser/model/CFormat.h"
 #include "browser/model/ListColumns.h"
 #include "browser/model/TextFile.h"
+#include "platform/text/CNumbers.h"
 
 namespace browser {
 
@@ -39,7 +40,7 @@ bool ListHeaderConfig::Read() {
       }
       continue;
     }
-    entries.push_back({columnIndex, ParseAtoi(std::string_view(line).substr(comma + 1))});
+    entries.push_back({columnIndex, platform::text::Atoi(std::string_view(line).substr(comma + 1))});
   }
   return true;
 }

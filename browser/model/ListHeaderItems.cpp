@@ -6,6 +6,7 @@
 
 #include "browser/model/CFormat.h"
 #include "browser/model/ListColumns.h"
+#include "platform/text/CNumbers.h"
 
 namespace browser {
 
@@ -34,7 +35,7 @@ bool MoveListHeaderItem(std::vector<ListHeaderItem>& items, int index, int offse
 }
 
 void SetListHeaderItemWidth(ListHeaderItem& item, std::string_view widthText) {
-  const int width = ParseAtoi(widthText);
+  const int width = platform::text::Atoi(widthText);
   if (width != 0) item.width = width;
 }
 

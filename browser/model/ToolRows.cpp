@@ -7,6 +7,7 @@
 
 #include "browser/model/CFormat.h"
 #include "browser/model/ToolDimensions.h"
+#include "platform/text/CNumbers.h"
 
 namespace browser {
 
@@ -74,7 +75,7 @@ void ExpandToolNameTemplate(const std::string& nameTemplate, ToolData& tool) {
 }
 
 std::int64_t ParseDateText(const std::string& yyyymmdd) {
-  if (yyyymmdd.empty() || ParseAtoi(yyyymmdd) == 0) {
+  if (yyyymmdd.empty() || platform::text::Atoi(yyyymmdd) == 0) {
     std::tm placeholder{};
     placeholder.tm_year = 1984 - 1900;
     placeholder.tm_mon = 0;
@@ -84,9 +85,9 @@ std::int64_t ParseDateText(const std::string& yyyymmdd) {
     return static_cast<std::int64_t>(std::mktime(&placeholder));
   }
   const std::string_view text = yyyymmdd;
-  const int year = ParseAtoi(text.substr(0, 4));
-  const int month = text.size() > 4 ? ParseAtoi(text.substr(4, 2)) : 0;
-  const int day = text.size() > 6 ? ParseAtoi(text.substr(6)) : 0;
+  const int year = platform::text::Atoi(text.substr(0, 4));
+  const int month = text.size() > 4 ? platform::text::Atoi(text.substr(4, 2)) : 0;
+  const int day = text.size() > 6 ? platform::text::Atoi(text.substr(6)) : 0;
   if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31) {
     throw InvalidDateText("invalid date: " + yyyymmdd);
   }

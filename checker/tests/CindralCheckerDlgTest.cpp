@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -188,6 +190,15 @@ TEST_F(CheckerDialog, ShowsTheBandAcrossTheTopAndTheProgramIcon) {
       }
     }
     icons = dialog.GetIcons().GetIconCount();
+    // For people to look at: the dialog as the screen shows it.
+    gui_testing::ProcessEvents(200);
+    const wxRect frame = dialog.GetScreenRect();
+    wxBitmap shot(frame.GetSize());
+    wxMemoryDC memory(shot);
+    wxScreenDC screen;
+    memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
+    memory.SelectObject(wxNullBitmap);
+    EXPECT_TRUE(shot.SaveFile("checker-dialog.png", wxBITMAP_TYPE_PNG));
     dialog.EndDialog(wxID_CANCEL);
   });
   dialog.DoModal();

@@ -27,11 +27,20 @@ class CheckerProgram : public ::testing::Test {
 
   // A copy of the program under a file title of its own, which names its single-instance
   // mutex and its log file: tests running side by side, or a copy left running by an earlier
-  // run, never share it.
+  // run, never share it. The shared libraries that lie beside the program come along, as in
+  // the installation folder.
   std::string CopyOfProgram(const std::string& name) {
-    std::filesystem::create_directories(folder.Path() / "bin");
-    const std::filesystem::path copy = folder.Path() / "bin" / (name + "-" + std::to_string(getpid()));
+    const std::filesystem::path bin = folder.Path() / "bin";
+    std::filesystem::create_directories(bin);
+    const std::filesystem::path copy = bin / (name + "-" + std::to_string(getpid()));
     std::filesystem::copy_file(CINDRAL_CHECKER, copy);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(CINDRAL_CHECKER).parent_path())) {
+      const std::filesystem::path library = bin / entry.path().filename();
+      if (entry.path().extension() == ".so" && !std::filesystem::exists(library)) {
+        std::filesystem::create_symlink(entry.path(), library);
+      }
+    }
     return copy.string();
   }
   ChildProcess::EnvironmentChanges Environment() const {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "platform/mastercam/ChookEntry.h"
 #include "platform/mastercam/Document.h"
 #include "platform/mastercam/MessageBox.h"
+#include "platform/process/Process.h"
+#include "platform/testing/ChildProcess.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TemporaryFolder.h"
 
@@ -130,18 +133,14 @@ TEST_F(CindralCommand, VersionKeepsHostVersionsOfItsOwnSeriesAndOtherwiseAnswers
 }
 
 TEST_F(CindralCommand, OnlyTheEntryPointsAreExported) {
-  const std::string command =
-      std::string("nm -D --defined-only --format=just-symbols '") + VELK_CINDRAL + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  platform::testing::ChildProcess nm(platform::process::FindProgram("nm"),
+                                     {"-D", "--defined-only", "--format=just-symbols", VELK_CINDRAL});
+  ASSERT_TRUE(nm.Started());
   std::vector<std::string> symbols;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::string symbol(line);
-    symbol.erase(symbol.find_last_not_of("\n") + 1);
-    if (symbol != "_init" && symbol != "_fini") symbols.push_back(symbol);
+  while (const std::optional<std::string> symbol = nm.ReadLine()) {
+    if (*symbol != "_init" && *symbol != "_fini") symbols.push_back(*symbol);
   }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_EQ(nm.Wait(), 0);
   std::sort(symbols.begin(), symbols.end());
   EXPECT_EQ(symbols, (std::vector<std::string>{"cindralVelk_chookEntry", "m_close", "m_main", "m_notify",
                                                "m_open", "m_version"}));

@@ -193,32 +193,29 @@ TEST(ToolFileReader, TellsTheUserWhenTheFileCannotBeOpened) {
   }
 }
 
-TEST(ToolFileReader, ReadsNumbersAsTheCLibraryDoes) {
+// The whole and real fields read as the C library does (platform/text); the four rates are read
+// as real numbers and cut to whole ones, so the exponent form "%g" writes keeps its value.
+TEST(ToolFileReader, ReadsRatesAsRealNumbersCutToWholeOnes) {
   const struct {
     const char* text;
-    int whole;
-    double real;
     int realAsWhole;
   } cases[] = {
-      {"42", 42, 42.0, 42},
-      {"  -12abc", -12, -12.0, -12},
-      {"+7", 7, 7.0, 7},
-      {"1200.7", 1200, 1200.7, 1200},
-      {"-3.7", -3, -3.7, -3},
-      {"1e+06", 1, 1e6, 1000000},
-      {"1.23457e+06", 1, 1.23457e6, 1234570},
-      {"1e-05", 1, 1e-5, 0},
-      {"", 0, 0.0, 0},
-      {"IMAGE ", 0, 0.0, 0},
-      {"99999999999", INT_MAX, 99999999999.0, INT_MAX},
-      {"-99999999999", INT_MIN, -99999999999.0, INT_MIN},
-      {"1e300", 1, 1e300, INT_MAX},
+      {"42", 42},
+      {"  -12abc", -12},
+      {"1200.7", 1200},
+      {"-3.7", -3},
+      {"1e+06", 1000000},
+      {"1.23457e+06", 1234570},
+      {"1e-05", 0},
+      {"", 0},
+      {"IMAGE ", 0},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
+      {"1e300", INT_MAX},
+      {"-1e999", INT_MIN},
+      {"nan", 0},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ReadWholeNumber(c.text), c.whole) << c.text;
-    EXPECT_DOUBLE_EQ(ReadRealNumber(c.text), c.real) << c.text;
-    EXPECT_EQ(ReadRealAsWholeNumber(c.text), c.realAsWhole) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(ReadRealAsWholeNumber(c.text), c.realAsWhole) << c.text;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <geos_c.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -57,14 +59,33 @@ GeometryPtr MakeRing(GEOSContextHandle_t context, const Poly& poly) {
   return GeometryPtr(GEOSGeom_createLinearRing_r(context, sequence), GeometryDeleter{context});
 }
 
+// Whether the ring's points without its last vertex enclose an area: false for fewer than three
+// points and for points that all lie on one line (repeated points included). Such a hole cuts
+// nothing out of the face, so it is skipped rather than failing the whole face. Collinear points
+// give an area of rounding size only, so the test is relative to the ring's extent; a ring with
+// a coordinate that is not a number counts as enclosing one and fails in GEOS as before.
+bool EnclosesArea(const Poly& ring) {
+  if (ring.size() < 4) return false;
+  const Point& first = ring.front().point;
+  double twiceArea = 0;
+  double extent = 0;
+  for (auto it = std::next(ring.begin()); std::next(it) != std::prev(ring.end()); ++it) {
+    const Point a(it->point.x - first.x, it->point.y - first.y);
+    const Point& next = std::next(it)->point;
+    const Point b(next.x - first.x, next.y - first.y);
+    twiceArea += a.x * b.y - a.y * b.x;
+    extent = std::max({extent, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+  }
+  return !(std::abs(twiceArea) <= 1e-12 * extent * extent);
+}
+
 // The face as a GEOS polygon, or null.
 GeometryPtr MakeFace(GEOSContextHandle_t context, const Poly& outer, const PolyArray& holes) {
   GeometryPtr shell = MakeRing(context, outer);
   if (!shell) return GeometryPtr(nullptr, GeometryDeleter{context});
   std::vector<GeometryPtr> holeRings;
   for (const Poly& hole : holes) {
-    // A hole of one vertex has no point left once its closing vertex is dropped: it cuts nothing.
-    if (hole.size() < 2) continue;
+    if (!EnclosesArea(hole)) continue;
     holeRings.push_back(MakeRing(context, hole));
     if (!holeRings.back()) return GeometryPtr(nullptr, GeometryDeleter{context});
   }

@@ -8,6 +8,7 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,6 +17,8 @@
 #include <cctype>
 #include <map>
 #include <memory>
+
+#include "platform/gui/ResourceImages.h"
 
 namespace platform::gui {
 namespace detail {
@@ -75,6 +78,8 @@ wxWindow* CreateKind(wxWindow& parent, const ControlTemplate& c, const wxPoint& 
       return new wxNotebook(&parent, id, pos, size, c.style);
     case ControlKind::SpinButton:
       return new wxSpinButton(&parent, id, pos, size, c.style != 0 ? c.style : long{wxSP_VERTICAL});
+    case ControlKind::Picture:
+      return new wxStaticBitmap(&parent, id, LoadResourceBitmap(c.imageId), pos, size, c.style);
     case ControlKind::Custom:
       return c.create ? c.create(parent, id, pos, size) : nullptr;
   }
@@ -104,6 +109,11 @@ ControlTemplate& ControlTemplate::Grow(int xPercent, int yPercent) {
 
 ControlTemplate& ControlTemplate::MadeBy(ControlFactory factory) {
   create = std::move(factory);
+  return *this;
+}
+
+ControlTemplate& ControlTemplate::Image(unsigned resourceId) {
+  imageId = resourceId;
   return *this;
 }
 
@@ -139,11 +149,16 @@ wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int 
 }
 
 wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control) {
-  const wxRect rect = DialogUnitsToPixels(parent, control.x, control.y, control.width, control.height);
-  wxWindow* window = CreateKind(parent, control, rect.GetPosition(), rect.GetSize());
+  wxRect place = DialogUnitsToPixels(parent, control.x, control.y, control.width, control.height);
+  wxWindow* window = CreateKind(parent, control, place.GetPosition(), place.GetSize());
   if (!window) return nullptr;
+  // A picture takes its image's size, as a bitmap picture does.
+  if (const auto* picture = dynamic_cast<wxStaticBitmap*>(window);
+      picture && control.kind == ControlKind::Picture && picture->GetBitmap().IsOk()) {
+    place.SetSize(picture->GetBitmap().GetSize());
+  }
   // Some controls pick their own best size on creation; the template's size holds.
-  window->SetSize(rect, wxSIZE_ALLOW_MINUS_ONE);
+  window->SetSize(place, wxSIZE_ALLOW_MINUS_ONE);
   if (!control.visible) window->Hide();
   return window;
 }

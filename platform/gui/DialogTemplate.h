@@ -49,6 +49,8 @@ enum class ControlKind {
   ListView,       // wxListCtrl, report view
   TabControl,     // wxNotebook
   SpinButton,     // wxSpinButton
+  Picture,        // wxStaticBitmap showing PNG resource `imageId`, sized by the image (the
+                  // template's size holds when there is no such image)
   Custom,         // made by ControlTemplate::create
 };
 
@@ -68,6 +70,8 @@ struct ControlTemplate {
   ControlTemplate& Grow(int xPercent, int yPercent);
   // The factory of a Custom control.
   ControlTemplate& MadeBy(ControlFactory factory);
+  // The PNG resource that a Picture shows.
+  ControlTemplate& Image(unsigned resourceId);
 
   ControlKind kind;
   int id;
@@ -81,6 +85,7 @@ struct ControlTemplate {
   LayoutShare move;
   LayoutShare grow;
   ControlFactory create;
+  unsigned imageId = 0;
 };
 
 // One dialog. Size of the client area in dialog units; `style` holds the wx frame flags

@@ -52,15 +52,40 @@ TEST(Triangulate, CutsTheSquareIntoTwoCounterClockwiseTriangles) {
 
 TEST(Triangulate, LeavesTheHoleUncovered) {
   PolyArray holes;
-  holes.push_back(Poly());  // a hole without vertices is skipped
   holes.push_back(kHole);
-  holes.push_back(MakePoly({Straight(5, 5)}));  // nothing is left of it once its last vertex is dropped
   std::vector<Triangle> triangles;
   EXPECT_EQ(Triangulate(kSquare, holes, triangles), 8);
   EXPECT_DOUBLE_EQ(CheckCounterClockwise(triangles), 96);
   for (const Triangle& t : triangles) {
     const Point c = Centroid(t);
     EXPECT_FALSE(c.x > 4 && c.x < 6 && c.y > 4 && c.y < 6) << c.x << "," << c.y;
+  }
+}
+
+// Once its closing vertex is dropped, a hole of fewer than three points or of points on one line
+// cuts nothing: it is skipped like an empty one, and the real hole beside it still counts.
+TEST(Triangulate, SkipsEveryHoleThatEnclosesNoArea) {
+  const struct {
+    const char* name;
+    Poly hole;
+  } cases[] = {
+      {"no vertices", Poly()},
+      {"one vertex", MakePoly({Straight(5, 5)})},
+      {"two vertices", MakePoly({Straight(2, 2), Straight(2, 2)})},
+      {"three vertices", MakePoly({Straight(2, 2), Straight(3, 2), Straight(2, 2)})},
+      {"points on one line", MakePoly({Straight(1, 1), Straight(2, 2), Straight(3, 3), Straight(1, 1)})},
+      {"points on a slanted line",
+       MakePoly({Straight(0.1, 0.3), Straight(0.2, 0.6), Straight(0.7, 2.1), Straight(0.1, 0.3)})},
+      {"one point repeated", MakePoly({Straight(2, 8), Straight(2, 8), Straight(2, 8), Straight(2, 8)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolyArray holes;
+    holes.push_back(c.hole);
+    holes.push_back(kHole);
+    std::vector<Triangle> triangles;
+    EXPECT_EQ(Triangulate(kSquare, holes, triangles), 8);
+    EXPECT_DOUBLE_EQ(CheckCounterClockwise(triangles), 96);
   }
 }
 
@@ -79,12 +104,9 @@ TEST(Triangulate, GivesNothingForEmptyOrDegenerateFaces) {
     Poly outer;
     PolyArray holes;
   };
-  PolyArray tinyHole;
-  tinyHole.push_back(MakePoly({Straight(4, 4), Straight(6, 4), Straight(4, 4)}));
   const Case cases[] = {
       {"empty outline", Poly(), PolyArray()},
       {"two points", MakePoly({Straight(0, 0), Straight(1, 0), Straight(0, 0)}), PolyArray()},
-      {"hole of two points", kSquare, tinyHole},
       {"not a number", MakePoly({Straight(0, 0), Straight(NAN, 0), Straight(1, 1), Straight(0, 0)}),
        PolyArray()},
   };

@@ -17,6 +17,7 @@
 #include "platform/mastercam/host/ChookLoader.h"
 #include "platform/mastercam/host/HostFolders.h"
 #include "platform/mastercam/host/HostFrame.h"
+#include "platform/process/ModulePath.h"
 
 namespace platform::mastercam {
 namespace {
@@ -24,9 +25,8 @@ namespace {
 constexpr const char* kPluginFile = "Velk_Cindral.so";
 
 std::string ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : program.parent_path().string();
+  const std::string program = platform::process::ProgramPath();
+  return program.empty() ? std::string(".") : std::filesystem::path(program).parent_path().string();
 }
 
 class HostApp : public wxApp {
