@@ -34,18 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ReadIniLines(path, before) || !SaveIniValue(path, "rFeed", "5000")) std::abort();
   std::vector<std::string> after;
   if (!ReadIniLines(path, after)) std::abort();
-  // Saving drops every CR inside a line and the lines left empty by that.
+  // The key's line is looked for among the lines as read; writing then drops
+  // every CR inside a line and the lines left empty by that.
+  const auto saved = std::find_if(before.begin(), before.end(),
+                                  [](const std::string& line) { return line.starts_with("rFeed@:@"); });
+  if (saved != before.end()) {
+    *saved = "rFeed@:@5000";
+  } else {
+    before.push_back("rFeed@:@5000");
+  }
   std::vector<std::string> expected;
   for (std::string line : before) {
     std::erase(line, '\r');
     if (!line.empty()) expected.push_back(line);
-  }
-  const auto saved = std::find_if(expected.begin(), expected.end(),
-                                  [](const std::string& line) { return line.starts_with("rFeed@:@"); });
-  if (saved != expected.end()) {
-    *saved = "rFeed@:@5000";
-  } else {
-    expected.push_back("rFeed@:@5000");
   }
   if (after != expected) std::abort();
   return 0;
