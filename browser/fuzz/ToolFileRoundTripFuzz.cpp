@@ -12,6 +12,7 @@
 #include "browser/model/ToolFile.h"
 #include "chook/ToolFileReader.h"
 #include "platform/fuzzing/FuzzFiles.h"
+#include "platform/text/CNumbers.h"
 #include "platform/text/CodePage.h"
 
 namespace {
@@ -69,7 +70,7 @@ std::string Expected(const std::string& text) {
 }
 
 bool SameReal(double written, double read) {
-  const double expected = chook::ReadRealNumber(browser::FormatG(written));
+  const double expected = platform::text::Atof(browser::FormatG(written));
   return (std::isnan(expected) && std::isnan(read)) || expected == read;
 }
 
