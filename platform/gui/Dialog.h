@@ -20,11 +20,11 @@
 // the close event.
 //
 // Derived classes chain their wx event table to Dialog as to any wx class
-// (wxBEGIN_EVENT_TABLE(MyDialog, platform::gui::Dialog)); Dialog itself keeps no static
-// event table or class record (its handlers are bound per object), so that it can be linked
-// into a program and into libNorq alike.
+// (wxBEGIN_EVENT_TABLE(MyDialog, platform::gui::Dialog)). Dialog binds its own handlers
+// (key hook, close, move, size) per object, so they run before the derived tables.
 
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/GuiApi.h"
 #include "platform/gui/Placement.h"
 
 #include <wx/dialog.h>
@@ -40,7 +40,7 @@ class Dialog;
 // One data-exchange pass (UpdateData): binds members to the template's controls and moves
 // values between them. `saveAndValidate` is true when reading the controls (OK), false when
 // filling them (opening).
-class DataExchange {
+class PLATFORM_GUI_API DataExchange {
  public:
   DataExchange(Dialog& dialog, bool saveAndValidate) : dialog(dialog), saveAndValidate(saveAndValidate) {}
 
@@ -76,7 +76,7 @@ struct MinMaxInfo {
   wxSize minTrackSize = wxDefaultSize;
 };
 
-class Dialog : public wxDialog {
+class PLATFORM_GUI_API Dialog : public wxDialog {
  public:
   // No template yet; give one with Create.
   Dialog();

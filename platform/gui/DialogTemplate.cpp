@@ -21,20 +21,17 @@
 #include "platform/gui/ResourceImages.h"
 
 namespace platform::gui {
-namespace detail {
-// The template resources. Reached through functions with default visibility and guarded
-// local statics, so a program and libNorq in one process share one table.
-__attribute__((visibility("default"))) std::map<unsigned, DialogTemplate>& TemplatesById() {
+namespace {
+
+// The template resources of the process.
+std::map<unsigned, DialogTemplate>& TemplatesById() {
   static std::map<unsigned, DialogTemplate> templates;
   return templates;
 }
-__attribute__((visibility("default"))) std::map<std::string, DialogTemplate>& TemplatesByName() {
+std::map<std::string, DialogTemplate>& TemplatesByName() {
   static std::map<std::string, DialogTemplate> templates;
   return templates;
 }
-}  // namespace detail
-
-namespace {
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -177,21 +174,21 @@ std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogT
 }
 
 void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog) {
-  detail::TemplatesById().insert_or_assign(templateId, std::move(dialog));
+  TemplatesById().insert_or_assign(templateId, std::move(dialog));
 }
 
 void RegisterDialogTemplate(const std::string& templateName, DialogTemplate dialog) {
-  detail::TemplatesByName().insert_or_assign(templateName, std::move(dialog));
+  TemplatesByName().insert_or_assign(templateName, std::move(dialog));
 }
 
 const DialogTemplate* FindDialogTemplate(unsigned templateId) {
-  const auto& templates = detail::TemplatesById();
+  const auto& templates = TemplatesById();
   const auto found = templates.find(templateId);
   return found == templates.end() ? nullptr : &found->second;
 }
 
 const DialogTemplate* FindDialogTemplate(const std::string& templateName) {
-  const auto& templates = detail::TemplatesByName();
+  const auto& templates = TemplatesByName();
   const auto found = templates.find(templateName);
   return found == templates.end() ? nullptr : &found->second;
 }

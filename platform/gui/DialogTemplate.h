@@ -21,6 +21,7 @@
 //       .Add({ControlKind::PushButton, 1000, "Cindralサーバー接続チェックを実行...", 40, 29, 172, 14}));
 
 #include "platform/gui/DynamicLayout.h"
+#include "platform/gui/GuiApi.h"
 
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -60,7 +61,7 @@ using ControlFactory = std::function<wxWindow*(wxWindow& parent, int id, const w
 // One control of a template. Place and size in dialog units.
 //   ControlTemplate(ControlKind::PushButton, 1003, "非表示", 483, 3, 18, 18).Hidden()
 //   ControlTemplate(ControlKind::ListView, 1000, "", 7, 41, 491, 229, wxLC_HRULES).Grow(70, 100)
-struct ControlTemplate {
+struct PLATFORM_GUI_API ControlTemplate {
   ControlTemplate(ControlKind kind, int id, std::string text, int x, int y, int width, int height,
                   long style = 0);
 
@@ -91,7 +92,7 @@ struct ControlTemplate {
 // One dialog. Size of the client area in dialog units; `style` holds the wx frame flags
 // (wxCAPTION, wxSYSTEM_MENU, wxCLOSE_BOX, wxRESIZE_BORDER for a sizing border,
 // wxMAXIMIZE_BOX ...). Controls in tab order.
-struct DialogTemplate {
+struct PLATFORM_GUI_API DialogTemplate {
   static constexpr long kModalFrame = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
   DialogTemplate(std::string caption, int width, int height, std::string fontFace = "MS Shell Dlg",
@@ -112,25 +113,26 @@ struct DialogTemplate {
 };
 
 // The font that stands in for a template font face at `pointSize` points.
-wxFont TemplateFont(const std::string& faceName, int pointSize);
+PLATFORM_GUI_API wxFont TemplateFont(const std::string& faceName, int pointSize);
 
 // A rectangle in dialog units of `window`'s top-level parent, in pixels.
-wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int height);
+PLATFORM_GUI_API wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int height);
 
 // Creates one control on `parent` (its place converted with the parent's dialog units).
 // Returns the control, or null for a Custom control without a factory.
-wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control);
+PLATFORM_GUI_API wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control);
 
 // Sets the template's font and client size on `window` and creates its controls in template
 // order (which is the tab order). Returns the layout for the controls with resize shares,
 // or null when none has one.
-std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog);
+PLATFORM_GUI_API std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window,
+                                                                  const DialogTemplate& dialog);
 
 // The program's template resources.
-void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog);
-void RegisterDialogTemplate(const std::string& templateName, DialogTemplate dialog);
+PLATFORM_GUI_API void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog);
+PLATFORM_GUI_API void RegisterDialogTemplate(const std::string& templateName, DialogTemplate dialog);
 // The registered template, or null.
-const DialogTemplate* FindDialogTemplate(unsigned templateId);
-const DialogTemplate* FindDialogTemplate(const std::string& templateName);
+PLATFORM_GUI_API const DialogTemplate* FindDialogTemplate(unsigned templateId);
+PLATFORM_GUI_API const DialogTemplate* FindDialogTemplate(const std::string& templateName);
 
 }  // namespace platform::gui

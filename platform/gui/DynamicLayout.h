@@ -15,6 +15,8 @@
 
 #include <vector>
 
+#include "platform/gui/GuiApi.h"
+
 class wxSizeEvent;
 class wxWindow;
 
@@ -27,7 +29,7 @@ struct LayoutShare {
   bool IsZero() const { return x == 0 && y == 0; }
 };
 
-class DynamicLayout {
+class PLATFORM_GUI_API DynamicLayout {
  public:
   // Follows `container`'s size events from now on; the reference is its current client size.
   explicit DynamicLayout(wxWindow& container);

@@ -4,15 +4,10 @@
 #include <wx/msgdlg.h>
 
 namespace platform::gui {
-namespace detail {
-// The responder in force: external, default visibility and constant-initialised, so that
-// when this library is linked into a program and into libNorq the dynamic linker binds
-// both to one copy.
-__attribute__((visibility("default"))) ScriptedMessageResponder* activeResponder = nullptr;
-}  // namespace detail
-
 namespace {
-using detail::activeResponder;
+
+// The responder in force, or null for real boxes.
+ScriptedMessageResponder* activeResponder = nullptr;
 
 MessageIcon ResolveIcon(MessageButtons buttons, MessageIcon icon) {
   if (icon != MessageIcon::Default) return icon;

@@ -10,13 +10,15 @@
 //   EXPECT_EQ(answers.Shown().at(0).text, "...");
 //   EXPECT_EQ(answers.UnexpectedCount(), 0u);  // no box beyond the script
 //
-// The responder in force is process-wide (libNorq and the program see the same one).
+// The responder in force is process-wide: libNorq and the program load one GUI library.
 // User-interface thread only. Texts are UTF-8.
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "platform/gui/GuiApi.h"
 
 class wxWindow;
 
@@ -31,7 +33,7 @@ enum class MessageIcon { Default, None, Information, Exclamation, Question, Erro
 enum class MessageAnswer { Ok, Yes, No };
 
 // One message box as it was shown, with the answer it got.
-struct MessageBoxRecord {
+struct PLATFORM_GUI_API MessageBoxRecord {
   std::string caption;
   std::string text;
   MessageButtons buttons = MessageButtons::Ok;
@@ -43,19 +45,22 @@ struct MessageBoxRecord {
 
 // Shows a modal message box over `parent` (or the active window) and returns the answer.
 // A Yes/No box closed without a choice answers No.
-MessageAnswer ShowMessageBox(const std::string& text, const std::string& caption,
-                             MessageButtons buttons = MessageButtons::Ok,
-                             MessageIcon icon = MessageIcon::Default, wxWindow* parent = nullptr);
+PLATFORM_GUI_API MessageAnswer ShowMessageBox(const std::string& text, const std::string& caption,
+                                              MessageButtons buttons = MessageButtons::Ok,
+                                              MessageIcon icon = MessageIcon::Default,
+                                              wxWindow* parent = nullptr);
 
 // The same, captioned with the application's display name (wxApp::GetAppDisplayName; a
 // program sets it to its title with wxTheApp->SetAppDisplayName, else wx capitalises the
 // application name).
-MessageAnswer ShowAppMessageBox(const std::string& text, MessageButtons buttons = MessageButtons::Ok,
-                                MessageIcon icon = MessageIcon::Default, wxWindow* parent = nullptr);
+PLATFORM_GUI_API MessageAnswer ShowAppMessageBox(const std::string& text,
+                                                 MessageButtons buttons = MessageButtons::Ok,
+                                                 MessageIcon icon = MessageIcon::Default,
+                                                 wxWindow* parent = nullptr);
 
 // Answers message boxes in place of the user while it exists: installed by its constructor,
 // the previous responder put back by its destructor.
-class ScriptedMessageResponder {
+class PLATFORM_GUI_API ScriptedMessageResponder {
  public:
   explicit ScriptedMessageResponder(std::initializer_list<MessageAnswer> answers = {});
   ~ScriptedMessageResponder();

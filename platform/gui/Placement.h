@@ -14,6 +14,8 @@
 
 #include <wx/gdicmn.h>
 
+#include "platform/gui/GuiApi.h"
+
 class wxTopLevelWindow;
 
 namespace platform::gui {
@@ -58,14 +60,15 @@ inline constexpr std::uint32_t kPlacementRestoreToMaximized = 2;
 // Fills `placement` for `window`; `normalRect` is the window's last normal rectangle, used
 // while it is maximised or iconized. False (and nothing filled) when the window has no native
 // window or `placement.length` is not the record's size.
-bool GetTopLevelPlacement(const wxTopLevelWindow& window, const wxRect& normalRect,
-                          WindowPlacement& placement);
+PLATFORM_GUI_API bool GetTopLevelPlacement(const wxTopLevelWindow& window, const wxRect& normalRect,
+                                           WindowPlacement& placement);
 
 // Applies `placement` to `window` and returns the normal rectangle now in force in
 // `normalRect`. False (nothing changed) on the same conditions as GetTopLevelPlacement.
-bool SetTopLevelPlacement(wxTopLevelWindow& window, const WindowPlacement& placement, wxRect& normalRect);
+PLATFORM_GUI_API bool SetTopLevelPlacement(wxTopLevelWindow& window, const WindowPlacement& placement,
+                                           wxRect& normalRect);
 
 // Width and height of the union of all displays, in pixels.
-wxSize VirtualScreenSize();
+PLATFORM_GUI_API wxSize VirtualScreenSize();
 
 }  // namespace platform::gui

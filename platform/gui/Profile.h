@@ -18,31 +18,35 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/gui/GuiApi.h"
+
 namespace platform::gui {
 
 // The file that holds the profile of program `appName` under `vendorName`.
-std::filesystem::path ProfileFilePath(const std::string& vendorName, const std::string& appName);
+PLATFORM_GUI_API std::filesystem::path ProfileFilePath(const std::string& vendorName,
+                                                       const std::string& appName);
 
 // Opens the profile of a program and makes it the process-wide profile; also sets wx's
 // vendor and application names. Replaces (and flushes) a profile opened before.
-void OpenApplicationProfile(const std::string& vendorName, const std::string& appName);
+PLATFORM_GUI_API void OpenApplicationProfile(const std::string& vendorName, const std::string& appName);
 
 // Opens the profile kept in `file` (tests and tools) and makes it the process-wide profile.
-void OpenProfileFile(const std::filesystem::path& file);
+PLATFORM_GUI_API void OpenProfileFile(const std::filesystem::path& file);
 
 // Flushes and closes the process-wide profile; reads then give their defaults and writes fail.
-void CloseProfile();
+PLATFORM_GUI_API void CloseProfile();
 
 // Entry `entry` of section `section`, or `defaultValue` when there is none.
-std::string GetProfileString(const std::string& section, const std::string& entry,
-                             const std::string& defaultValue);
+PLATFORM_GUI_API std::string GetProfileString(const std::string& section, const std::string& entry,
+                                              const std::string& defaultValue);
 
 // Stores the entry and writes the file at once. False when no profile is open or the file
 // cannot be written.
-bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
+PLATFORM_GUI_API bool WriteProfileString(const std::string& section, const std::string& entry,
+                                         const std::string& value);
 
 // Integer entries, stored as decimal text.
-int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
-bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
+PLATFORM_GUI_API int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
+PLATFORM_GUI_API bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
 
 }  // namespace platform::gui

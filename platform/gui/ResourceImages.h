@@ -13,19 +13,21 @@
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 
+#include "platform/gui/GuiApi.h"
+
 namespace platform::gui {
 
 // The PNG resource `id`, decoded at its own size.
-wxImage LoadResourceImage(unsigned id);
+PLATFORM_GUI_API wxImage LoadResourceImage(unsigned id);
 
 // The PNG resource `id` at its own size, or scaled (smoothly) to `size` pixels.
-wxBitmap LoadResourceBitmap(unsigned id, const wxSize& size = wxDefaultSize);
+PLATFORM_GUI_API wxBitmap LoadResourceBitmap(unsigned id, const wxSize& size = wxDefaultSize);
 
 // The PNG resource `id` as an icon of `size` pixels.
-wxIcon LoadResourceIcon(unsigned id, const wxSize& size);
+PLATFORM_GUI_API wxIcon LoadResourceIcon(unsigned id, const wxSize& size);
 
 // The PNG resource `id` as an icon in the sizes a desktop asks for (16, 24, 32 and 48
 // pixels, and the image's own size).
-wxIconBundle LoadResourceIconBundle(unsigned id);
+PLATFORM_GUI_API wxIconBundle LoadResourceIconBundle(unsigned id);
 
 }  // namespace platform::gui

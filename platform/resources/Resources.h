@@ -18,17 +18,19 @@
 #include <span>
 #include <vector>
 
+#define PLATFORM_RESOURCES_API __attribute__((visibility("default")))
+
 namespace platform::resources {
 
 // The bytes of one resource; they stay valid while the binary that carries them is loaded.
 using ResourceBytes = std::span<const unsigned char>;
 
 // The bytes of resource `id`; empty when no loaded binary carries it.
-ResourceBytes FindResource(unsigned id);
+PLATFORM_RESOURCES_API ResourceBytes FindResource(unsigned id);
 
 // The resources of one binary, registered while it is loaded. Made only by the source that
 // cindral_add_resources generates.
-class ResourceTable {
+class PLATFORM_RESOURCES_API ResourceTable {
  public:
   struct Entry {
     unsigned id;
