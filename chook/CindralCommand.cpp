@@ -77,6 +77,8 @@ int RunCindralCommand() {
     ShowMessageBox(messages::kCannotRunBrowser);
     return 0;
   }
+  // The host is blocked until the person is done in the browser; its exit
+  // code says nothing, the tool file does.
   process.Wait();
 
   ToolImporter importer;

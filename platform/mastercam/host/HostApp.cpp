@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/Document.h"

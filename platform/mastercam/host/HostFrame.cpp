@@ -6,6 +6,7 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/mastercam/Document.h"
@@ -33,13 +34,20 @@ void FillRow(wxListCtrl* list, const std::vector<std::string>& fields) {
     list->SetItem(row, static_cast<long>(i), wxString::FromUTF8(fields[i]));
 }
 
+// Each column as wide as its widest text, heading included.
 void FitColumns(wxListCtrl* list) {
+  constexpr int kPaddingPixels = 16;
   for (int column = 0; column < list->GetColumnCount(); ++column) {
-    list->SetColumnWidth(column, list->GetItemCount() > 0 ? wxLIST_AUTOSIZE : wxLIST_AUTOSIZE_USEHEADER);
-    const int contentWidth = list->GetColumnWidth(column);
-    list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-    list->SetColumnWidth(column, std::max(contentWidth, list->GetColumnWidth(column)));
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(column, heading);
+    int width = list->GetTextExtent(heading.GetText()).x;
+    for (long row = 0; row < list->GetItemCount(); ++row) {
+      width = std::max(width, list->GetTextExtent(list->GetItemText(row, column)).x);
+    }
+    list->SetColumnWidth(column, width + kPaddingPixels);
   }
+  list->Refresh();
 }
 
 }  // namespace
