@@ -133,7 +133,11 @@ Process::Process(const Command& command) {
   }
 }
 
-Process::Process(Process&& other) noexcept : id(other.id), outcome(other.outcome) { other.id = -1; }
+Process::Process(Process&& other) noexcept : id(other.id), outcome(other.outcome) {
+  // The moved-from object must never wait: waitpid(-1) would reap some other child.
+  other.id = -1;
+  other.outcome = Outcome{Outcome::Kind::NotStarted, ECHILD};
+}
 
 Outcome Process::Wait() {
   if (outcome) return *outcome;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TemporaryFolder.h"
@@ -42,10 +43,11 @@ class CxWinAppStart : public ::testing::Test {
 
   TemporaryFolder folder;
   const std::filesystem::path& home = folder.Path();
-  // A copy of the probe for this test alone: its file title names the single-instance
-  // mutex, which tests running side by side must not share.
-  const std::string probeProgram = CopyOfProbe(
-      home, "probe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // A copy of the probe for this test run alone: its file title names the single-instance
+  // mutex, which tests running side by side (also from other build folders) must not share.
+  const std::string probeProgram =
+      CopyOfProbe(home, "probe-" + std::to_string(getpid()) + "-" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(CxWinAppStart, ASecondInstanceIsToldAndANewOneRunsAfterTheFirstHasEnded) {
@@ -55,7 +57,7 @@ TEST_F(CxWinAppStart, ASecondInstanceIsToldAndANewOneRunsAfterTheFirstHasEnded) 
   EXPECT_EQ(Run(probeProgram), Expected(1, 0, DataFolder().string()));
 
   // Another file title is another name.
-  const std::filesystem::path other = home / "OtherProbe";
+  const std::filesystem::path other = home / ("OtherProbe-" + std::to_string(getpid()));
   std::filesystem::copy_file(probeProgram, other);
   EXPECT_EQ(Run(other.string()), Expected(0, 1, DataFolder().string()));
 

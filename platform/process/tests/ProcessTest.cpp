@@ -98,6 +98,19 @@ TEST(Process, ExitCodeAndSignalAreReported) {
   EXPECT_EQ(sleeper.Poll()->kind, Outcome::Kind::Signalled);
 }
 
+TEST(Process, AMovedFromProcessLeavesTheChildToItsNewOwner) {
+  Command command(PROCESS_PROBE);
+  command.environment = {{"PROBE_EXIT", "7"}};
+  Process first(command);
+  Process second(std::move(first));
+  EXPECT_FALSE(first.Started());
+  EXPECT_FALSE(first.Wait().Started());
+  EXPECT_FALSE(first.Poll()->Started());
+  const Outcome outcome = second.Wait();
+  EXPECT_EQ(outcome.kind, Outcome::Kind::Exited);
+  EXPECT_EQ(outcome.value, 7);
+}
+
 TEST(Process, FailedStartsSayWhy) {
   const TemporaryFolder folder("process");
   WriteBytes(folder.File("plain.txt"), "not a program\n");
