@@ -248,6 +248,15 @@ def special_tools():
                 geometry_quarter, none, None, []))
     out.append((dict(base, ID="BW-HM-SET", NAME="1/4\" Mill, brazed", MODEL="BR4-250", MATERIAL=1, HOLDER_MATERIAL=2),
                 geometry_quarter, none, (0, 0, 0), []))
+    # Conditions that give a feed without a spindle speed, and neither.
+    feed_only = "BW-FEED-ONLY"
+    feed_rows = [dict(ID="%s-13-%d" % (feed_only, n + 1), TOOL_ID=feed_only, WORKCODE=13, ADAPTATION=1,
+                      SPINDLE=0, FEED=feed, FEED_Z=0, PITCH=0.0, PITCH_Z=0.0, COMMENT=comment)
+                 for n, (feed, comment) in enumerate([(1200, "送りのみ"), (0, "未設定")])]
+    adaptation = dict(none)
+    adaptation[13] = 1
+    out.append((dict(base, ID=feed_only, NAME="1/4\" Mill, feed only", MODEL="FO4-250", HOLDER_MATERIAL=0),
+                geometry_quarter, adaptation, (1, 0, 0), feed_rows))
     return out
 
 

@@ -673,7 +673,8 @@ insert into TOOL_ATTRIBUTE (ID, MANUFACTURER, NAME, SERIES, MODEL, CODE, URL, TY
   ('AS-300-0072', 1, 'ラジアスエンドミル φ0.1', 'AS Alu', 'AS3-0.1R0.025', 'AS10639', 'https://www.asahina-tools.example.jp/products/as3-0.1r0.025', 300, 1, 1, 'TiAlN', null, 1, '20120107', '20120308', '20120809', null, 1, 1),
   ('BW-1/4''-EM4', 9, '1/4" Square End Mill 4FL', 'BW Imperial', 'EM4-250', null, '', 100, 1, 1, 'TiAlN', null, 1, '20240401', '20240301', '20240315', null, 0, 0),
   ('BW-HM-NULL', 9, '1/4" Stub Mill', 'BW Imperial', 'ST4-250', null, '', 100, 2, 1, 'TiAlN', null, 1, '20240401', '20240301', '20240315', null, null, 0),
-  ('BW-HM-SET', 9, '1/4" Mill, brazed', 'BW Imperial', 'BR4-250', null, '', 100, 1, 1, 'TiAlN', null, 1, '20240401', '20240301', '20240315', null, 2, 0);
+  ('BW-HM-SET', 9, '1/4" Mill, brazed', 'BW Imperial', 'BR4-250', null, '', 100, 1, 1, 'TiAlN', null, 1, '20240401', '20240301', '20240315', null, 2, 0),
+  ('BW-FEED-ONLY', 9, '1/4" Mill, feed only', 'BW Imperial', 'FO4-250', null, '', 100, 1, 1, 'TiAlN', null, 1, '20240401', '20240301', '20240315', null, 0, 0);
 insert into TOOL_PARAMETER (ID, LENGTH, SHOLDER_LENGTH, FLUTE_LENGTH, DIA, CRAD, FLUTE, TAPER_ANGLE, TWIST_ANGLE, RAMPING_ANGLE, HELICAL_RAD, NECK_DIA, NECK_LENGTH, NECK_TAPERANGLE, NECK_RAD, NECK_ANGLE, SHANK_TYPE, SHANK_TAPERANGLE, SHANK_DIA, SHANK_SHAPE) values
   ('AS-100-0001', 100.0, 0.0, 0.75, 0.3, 0.0, 2, 0.0, 30.0, null, null, null, null, null, null, null, 2, 20.0, 3.0, 'h6 ストレート'),
   ('MK-101-0001', 60.0, 40, 7.5, 5, 0.0, 6, 0.0, 35.0, 5.0, 3.0, 4.75, 32.5, 2.0, 0.2, 0.0, 2, 20.0, 6.0, 'h6 ストレート'),
@@ -1317,7 +1318,8 @@ insert into TOOL_PARAMETER (ID, LENGTH, SHOLDER_LENGTH, FLUTE_LENGTH, DIA, CRAD,
   ('AS-300-0072', 100.0, 0.0, 0.3, 0.1, 0.025, 2, 0.0, 40.0, null, null, null, null, null, null, null, 2, 15.0, 3.0, 'h6 ストレート'),
   ('BW-1/4''-EM4', 63.5, 0.0, 19.05, 6.35, 0.0, 4, 0.0, 30.0, null, null, null, null, null, null, null, 1, null, 6.35, 'ストレート'),
   ('BW-HM-NULL', 63.5, 0.0, 19.05, 6.35, 0.0, 4, 0.0, 30.0, null, null, null, null, null, null, null, 1, null, 6.35, 'ストレート'),
-  ('BW-HM-SET', 63.5, 0.0, 19.05, 6.35, 0.0, 4, 0.0, 30.0, null, null, null, null, null, null, null, 1, null, 6.35, 'ストレート');
+  ('BW-HM-SET', 63.5, 0.0, 19.05, 6.35, 0.0, 4, 0.0, 30.0, null, null, null, null, null, null, null, 1, null, 6.35, 'ストレート'),
+  ('BW-FEED-ONLY', 63.5, 0.0, 19.05, 6.35, 0.0, 4, 0.0, 30.0, null, null, null, null, null, null, null, 1, null, 6.35, 'ストレート');
 insert into TOOL_ADAPTATION (ID, LOWCARBON, CARBON, ALLOY, PREHARDENED, HARDENED45, HARDENED55, HARDENED60, HARDENED65, HARDENED65OVER, STAINLESS, "cast", COPPER, ALMINIUM, GRAPHITE, TITANIUM, HEATRESISTANT, RESIN) values
   ('AS-100-0001', 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1),
   ('MK-101-0001', 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
@@ -1933,7 +1935,8 @@ insert into TOOL_ADAPTATION (ID, LOWCARBON, CARBON, ALLOY, PREHARDENED, HARDENED
   ('AS-300-0072', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0),
   ('BW-1/4''-EM4', 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0),
   ('BW-HM-NULL', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-  ('BW-HM-SET', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  ('BW-HM-SET', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('BW-FEED-ONLY', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0);
 insert into TOOL_USEFULLNESS (ID, GENERAL, CHAMFER, DEBURRING) values
   ('MK-101-0001', 1, 0, 1),
   ('SN-102-0001', 0, 1, 1),
@@ -2475,7 +2478,8 @@ insert into TOOL_USEFULLNESS (ID, GENERAL, CHAMFER, DEBURRING) values
   ('BW-101-0071', 1, 0, 0),
   ('AS-300-0072', 1, 0, 0),
   ('BW-1/4''-EM4', 0, 1, 0),
-  ('BW-HM-SET', 0, 0, 0);
+  ('BW-HM-SET', 0, 0, 0),
+  ('BW-FEED-ONLY', 1, 0, 0);
 insert into WORK_LOWCARBON (ID, TOOL_ID, WORKCODE, ADAPTATION, SPINDLE, FEED, FEED_Z, PITCH, PITCH_Z, COMMENT) values
   ('YK-402-0002-01-1', 'YK-402-0002', 1, 2, 9549, 1145, 381, 0.6, 0.12, '側面加工'),
   ('AS-0-0003-01-1', 'AS-0-0003', 1, 2, 3580, 2291, 763, 0.8, 0.8, ''),
@@ -4960,7 +4964,9 @@ insert into WORK_ALMINIUM (ID, TOOL_ID, WORKCODE, ADAPTATION, SPINDLE, FEED, FEE
   ('AS-200-0071-13-1', 'AS-200-0071', 13, 1, 40000, 624, 208, 0.06, 0.6, null),
   ('AS-200-0071-13-2', 'AS-200-0071', 13, 2, 40000, 561, 187, 0.3, 0.06, '等高線加工'),
   ('KZ-200-0071-13-1', 'KZ-200-0071', 13, 2, 15915, 3310, 1103, 4.0, 8.0, ''),
-  ('KZ-200-0071-13-2', 'KZ-200-0071', 13, 3, 13528, 2532, 844, 2.4, 8.0, '高能率加工');
+  ('KZ-200-0071-13-2', 'KZ-200-0071', 13, 3, 13528, 2532, 844, 2.4, 8.0, '高能率加工'),
+  ('BW-FEED-ONLY-13-1', 'BW-FEED-ONLY', 13, 1, 0, 1200, 0, 0.0, 0.0, '送りのみ'),
+  ('BW-FEED-ONLY-13-2', 'BW-FEED-ONLY', 13, 1, 0, 0, 0, 0.0, 0.0, '未設定');
 insert into WORK_GRAPHITE (ID, TOOL_ID, WORKCODE, ADAPTATION, SPINDLE, FEED, FEED_Z, PITCH, PITCH_Z, COMMENT) values
   ('AS-100-0001-14-1', 'AS-100-0001', 14, 1, 40000, 288, 96, 0.015, 0.006, '荒加工'),
   ('AS-100-0001-14-2', 'AS-100-0001', 14, 2, 40000, 259, 86, 0.15, 0.3, '仕上げ'),

@@ -1,7 +1,7 @@
 # Fuzz targets: libFuzzer programs under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by a clang build folder configured with -DCINDRAL_FUZZ=ON (see scripts/fuzz). That
 # build builds only the target cindral_fuzz: the fuzz targets and the code they read.
-set(CINDRAL_FUZZ_SECONDS 20 CACHE STRING "Seconds of fuzzing per target in the fuzz build's tests")
+set(CINDRAL_FUZZ_SECONDS 30 CACHE STRING "Seconds of fuzzing per target in the fuzz build's tests")
 
 if(CINDRAL_FUZZ)
   add_custom_target(cindral_fuzz)

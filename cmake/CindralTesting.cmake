@@ -13,19 +13,24 @@ function(cindral_add_test name)
   if(CINDRAL_FUZZ)
     return()  # the fuzz build builds and runs only its fuzz targets
   endif()
-  # Only given properties are passed: an empty value would drop out of the list
-  # and shift the next name into its place.
-  set(properties)
-  if(ARG_LABELS)
-    list(APPEND properties LABELS "${ARG_LABELS}")
-  endif()
-  if(ARG_RESOURCE_LOCK)
-    list(APPEND properties RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests' own PROPERTIES lose the structure of list values (two labels) and of
+  # empty ones, so the properties are set by a file of ours that ctest reads after the list of
+  # discovered tests (${name}_TESTS).
+  set(properties "")
+  foreach(property LABELS RESOURCE_LOCK)
+    if(ARG_${property})
+      string(APPEND properties " ${property} \"${ARG_${property}}\"")
+    endif()
+  endforeach()
+  if(CINDRAL_TEST_ENVIRONMENT)
+    string(APPEND properties " ENVIRONMENT \"${CINDRAL_TEST_ENVIRONMENT}\"")
   endif()
   if(properties)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+    file(WRITE "${file}"
+         "foreach(test IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${test}\" PROPERTIES${properties})\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
   endif()
 endfunction()
 

@@ -101,15 +101,28 @@ std::int64_t ParseDateText(const std::string& yyyymmdd) {
   return static_cast<std::int64_t>(instant);
 }
 
+std::int64_t DateTextCache::Parse(const std::string& yyyymmdd) {
+  auto [entry, added] = instants.try_emplace(yyyymmdd);
+  if (added) {
+    try {
+      entry->second = ParseDateText(yyyymmdd);
+    } catch (const InvalidDateText&) {
+      entry->second.reset();
+    }
+  }
+  if (!entry->second) throw InvalidDateText("invalid date: " + yyyymmdd);
+  return *entry->second;
+}
+
 namespace {
 
-std::string NewnessLabel(const ToolData& tool, std::int64_t now) {
+std::string NewnessLabel(const ToolData& tool, std::int64_t now, DateTextCache& dates) {
   constexpr std::int64_t kWindow = 15552000;  // 180 days in seconds
   std::int64_t update = 0, regist = 0, release = 0;
   try {
-    update = ParseDateText(tool.UPDATEDATE);
-    regist = ParseDateText(tool.REGISTDATE);
-    release = ParseDateText(tool.RELEASEDATE);
+    update = dates.Parse(tool.UPDATEDATE);
+    regist = dates.Parse(tool.REGISTDATE);
+    release = dates.Parse(tool.RELEASEDATE);
   } catch (const InvalidDateText&) {
     return "";
   }
@@ -129,10 +142,10 @@ std::string NewnessLabel(const ToolData& tool, std::int64_t now) {
 
 }  // namespace
 
-std::string GetStatusText(const ToolData& tool, std::int64_t now) {
+std::string GetStatusText(const ToolData& tool, std::int64_t now, DateTextCache& dates) {
   switch (tool.STATUS) {
     case 1:
-      return NewnessLabel(tool, now);
+      return NewnessLabel(tool, now, dates);
     case 2:
       return "販売終了";
     case 3:
@@ -156,6 +169,11 @@ std::string GetStatusText(const ToolData& tool, std::int64_t now) {
   }
 }
 
+std::string GetStatusText(const ToolData& tool, std::int64_t now) {
+  DateTextCache dates;
+  return GetStatusText(tool, now, dates);
+}
+
 std::string GetStatusText(const ToolData& tool) {
   return GetStatusText(tool, static_cast<std::int64_t>(std::time(nullptr)));
 }
@@ -166,23 +184,36 @@ MakerData FindMakerName(const ToolData& tool, const MakerMap& makers) {
 }
 
 ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNameAfter,
-                              const MakerMap& makers, std::int64_t now) {
+                              const MakerMap& makers, std::int64_t now, DateTextCache& dates) {
   ToolListItem row;
   row.tool = fetched;
   RoundToFourDecimals(row.tool);
   ExpandToolNameTemplate(toolNameAfter, row.tool);
   row.maker = FindMakerName(row.tool, makers);
   row.makerName = row.maker.NAME_JP;
-  row.statusText = GetStatusText(row.tool, now);
+  row.statusText = GetStatusText(row.tool, now, dates);
   row.workMaterialText = "設定なし";
   return row;
 }
 
+ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNameAfter, const MakerMap& makers,
+                              std::int64_t now) {
+  DateTextCache dates;
+  return MakeToolListItem(fetched, toolNameAfter, makers, now, dates);
+}
+
 void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
-                         const MakerMap& makers, std::int64_t now, std::vector<ToolListItem>& toolItems) {
+                         const MakerMap& makers, std::int64_t now, DateTextCache& dates,
+                         std::vector<ToolListItem>& toolItems) {
   toolItems.reserve(toolItems.size() + fetched.size());
   for (const ToolData& tool : fetched)
-    toolItems.push_back(MakeToolListItem(tool, toolNameAfter, makers, now));
+    toolItems.push_back(MakeToolListItem(tool, toolNameAfter, makers, now, dates));
+}
+
+void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
+                         const MakerMap& makers, std::int64_t now, std::vector<ToolListItem>& toolItems) {
+  DateTextCache dates;
+  AppendToolListItems(fetched, toolNameAfter, makers, now, dates, toolItems);
 }
 
 }  // namespace browser

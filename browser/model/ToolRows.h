@@ -3,8 +3,10 @@
 // template, the status text with its newness label and the maker.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "browser/model/ToolListItem.h"
@@ -34,9 +36,23 @@ class InvalidDateText : public std::runtime_error {
 // outside 1 to 12 or a day outside 1 to 31.
 std::int64_t ParseDateText(const std::string& yyyymmdd);
 
+// ParseDateText with each distinct text converted once: a catalogue holds
+// few distinct dates, and the conversion (mktime) costs far more than a look-up.
+class DateTextCache {
+ public:
+  // ParseDateText of `yyyymmdd`; throws InvalidDateText as it does.
+  std::int64_t Parse(const std::string& yyyymmdd);
+  // Forgets every text, so that the next conversion sees the current time zone.
+  void Clear() { instants.clear(); }
+
+ private:
+  std::unordered_map<std::string, std::optional<std::int64_t>> instants;  // none: invalid
+};
+
 // The status column's text; for STATUS 1 the newness label ("新製品",
 // "新登録", "新更新" for a date less than 180 days before `now`, seconds
 // since 1970), else the status name.
+std::string GetStatusText(const CindralLib::ToolData& tool, std::int64_t now, DateTextCache& dates);
 std::string GetStatusText(const CindralLib::ToolData& tool, std::int64_t now);
 std::string GetStatusText(const CindralLib::ToolData& tool);
 
@@ -46,9 +62,14 @@ CindralLib::MakerData FindMakerName(const CindralLib::ToolData& tool, const Cind
 // The row for one fetched tool: a rounded copy with the template appended,
 // its maker, status text, "設定なし" and no cutting condition.
 ToolListItem MakeToolListItem(const CindralLib::ToolData& fetched, const std::string& toolNameAfter,
+                              const CindralLib::MakerMap& makers, std::int64_t now, DateTextCache& dates);
+ToolListItem MakeToolListItem(const CindralLib::ToolData& fetched, const std::string& toolNameAfter,
                               const CindralLib::MakerMap& makers, std::int64_t now);
 
 // Appends the rows of the fetched tools to `toolItems`, in fetch order.
+void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
+                         const CindralLib::MakerMap& makers, std::int64_t now, DateTextCache& dates,
+                         std::vector<ToolListItem>& toolItems);
 void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
                          const CindralLib::MakerMap& makers, std::int64_t now,
                          std::vector<ToolListItem>& toolItems);

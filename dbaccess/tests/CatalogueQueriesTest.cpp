@@ -34,10 +34,10 @@ class CatalogueQueries : public CindralLib::testing::LiveCatalogue {
 TEST_F(CatalogueQueries, CountAndSearchReadTheWholeCatalogue) {
   int count = -1;
   ASSERT_EQ(db_.GetToolCount("", count), DBRESULT_OK);
-  EXPECT_EQ(count, 643);
+  EXPECT_EQ(count, 644);
   ToolList tools;
   ASSERT_EQ(db_.SearchTools("", "", tools), DBRESULT_OK);
-  ASSERT_EQ(tools.size(), 643u);
+  ASSERT_EQ(tools.size(), 644u);
   for (const ToolData& tool : tools) {
     EXPECT_EQ(tool.adaptation.size(), 17u) << tool.ID;
     EXPECT_EQ(tool.usefulness.size(), 3u) << tool.ID;
@@ -71,12 +71,12 @@ TEST_F(CatalogueQueries, ToolStatementsReachTheServerByteForByte) {
   const std::string countHead = "select count(TOOL_ATTRIBUTE.ID) as RESULT " + joins;
   int count = -1;
   ASSERT_EQ(db_.GetToolCount(sentBefore(countHead), count), DBRESULT_OK);
-  EXPECT_EQ(count, 643);
+  EXPECT_EQ(count, 644);
   for (const std::string prefix : {"", "distinct"}) {
     const std::string searchHead = "select " + prefix + " * \n" + joins;  // empty: two blanks
     ToolList tools;
     ASSERT_EQ(db_.SearchTools(prefix, sentBefore(searchHead), tools), DBRESULT_OK) << prefix;
-    EXPECT_EQ(tools.size(), 643u) << prefix;
+    EXPECT_EQ(tools.size(), 644u) << prefix;
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(CatalogueQueries, RejectedConditionReturnsOneAndLeavesTheResultUntouched)
   EXPECT_NE(db_.GetLastErrorState().find("State:42601"), std::string::npos) << db_.GetLastErrorState();
   EXPECT_TRUE(db_.IsOpen());
   EXPECT_EQ(db_.GetToolCount("", count), DBRESULT_OK);
-  EXPECT_EQ(count, 643);
+  EXPECT_EQ(count, 644);
 }
 
 TEST_F(CatalogueQueries, MakerListKeepsTheLastRowOfANumberAndWhatTheMapHeld) {

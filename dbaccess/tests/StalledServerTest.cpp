@@ -65,7 +65,7 @@ TEST_F(StalledServer, QueryFailsWithinItsTimeoutAndTheGraceInsteadOfWaitingForev
   db.Database().SetQueryTimeout(1);
   int count = -1;
   ASSERT_EQ(db.GetToolCount("", count), DBRESULT_OK);
-  EXPECT_EQ(count, 643);
+  EXPECT_EQ(count, 644);
 
   proxy_->Stall();
   const auto start = std::chrono::steady_clock::now();
@@ -73,7 +73,7 @@ TEST_F(StalledServer, QueryFailsWithinItsTimeoutAndTheGraceInsteadOfWaitingForev
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::seconds(1 + Database::kStallGraceSeconds));
   EXPECT_LT(waited, std::chrono::seconds(1 + Database::kStallGraceSeconds + 3));
-  EXPECT_EQ(count, 643);
+  EXPECT_EQ(count, 644);
   EXPECT_NE(db.GetLastErrorText().find("did not answer within 4 s"), std::string::npos)
       << db.GetLastErrorText();
   EXPECT_NE(db.GetLastErrorState().find("State:HYT00"), std::string::npos) << db.GetLastErrorState();

@@ -133,6 +133,16 @@ TEST(ParseDateText, InvalidDateThrows) {
   }
 }
 
+TEST(DateTextCache, GivesExactlyWhatParseDateTextGivesEachTextConvertedOnce) {
+  DateTextCache dates;
+  for (int round = 0; round < 2; ++round) {
+    for (const char* text : {"20240315", "", "0", "2024031", "20240231", "20241231"})
+      EXPECT_EQ(dates.Parse(text), ParseDateText(text)) << text;
+    for (const char* text : {"20241301", "19691231"})
+      EXPECT_THROW(dates.Parse(text), InvalidDateText) << text;
+  }
+}
+
 // The YYYYMMDD text of the local date `days` before `now` (negative: after).
 std::string DaysBefore(std::int64_t now, int days) {
   const std::time_t t = static_cast<std::time_t>(now - std::int64_t{days} * 86400);

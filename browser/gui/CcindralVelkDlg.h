@@ -1,0 +1,126 @@
+#pragma once
+// The browser's main dialog: the result list of tools, the buttons for searching, options and
+// export, the 3D preview of a tool and the web-search button.
+//
+// Its code is split by job:
+//   CcindralVelkDlg.cpp        construction, start-up, painting, system menu, event routing
+//   CcindralVelkDlgList.cpp    rows into the list, rebuilding it, the Delete key
+//   CcindralVelkDlgSearch.cpp  the search road: selector, counts, paged fetch
+//   CcindralVelkDlgExport.cpp  the export behind "取り込む"
+// Handlers of other jobs join through entries of the event table in CcindralVelkDlg.cpp.
+
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "browser/model/BoostIni.h"
+#include "browser/model/IniSettings.h"
+#include "browser/model/ListHeaderConfig.h"
+#include "browser/model/ToolListItem.h"
+#include "browser/model/ToolRows.h"
+#include "dbaccess/ToolRecords.h"
+#include "norq/dialog/VxDialog.h"
+
+class wxButton;
+class wxCommandEvent;
+class wxKeyEvent;
+class wxMenu;
+class wxMouseEvent;
+class wxPaintEvent;
+class wxToolTip;
+
+namespace CindralLib {
+class CCindralDBAccess;
+}
+
+namespace norqs {
+class VxToolPreviewCtrl;
+}
+
+namespace browser {
+
+class ToolListCtrl;
+
+class CcindralVelkDlg : public norqs::VxDialog {
+ public:
+  // Template 102 without a parent. `arguments` are the program's command-line arguments after
+  // its name: the tool file to write and the version text shown in the title (either may be
+  // missing). Reads ini.txt and the list-column configuration.
+  explicit CcindralVelkDlg(const std::vector<std::string>& arguments);
+  ~CcindralVelkDlg() override;
+
+  const wxIconBundle& GetProgramIcon() const { return icon; }
+  const std::vector<ToolListItem>& ToolItems() const { return toolItems; }
+  ToolListCtrl* ToolList() const { return toolList; }
+  norqs::VxToolPreviewCtrl* Preview() const { return preview; }
+
+  // Turns fetched tools into rows at the end of the list.
+  void AppendToolsToList(const CindralLib::ToolList& tools);
+  // Shows the last element of `toolItems`, `record`, as the list's last row.
+  void SetListRowText(const ToolListItem& record);
+  // Shows every element of `toolItems` anew, in vector order.
+  void RefreshList();
+
+  // The system menu's items that the program adds: a separator and the About item.
+  void AppendSystemMenuItems(wxMenu& menu) const;
+
+ protected:
+  // From platform::gui::Dialog
+  void DoDataExchange(platform::gui::DataExchange& exchange) override;
+  bool OnInitDialog() override;
+  void PostNcDestroy() override;
+
+  // Command `id` of the system menu: the About box for IDM_ABOUTBOX.
+  void OnSysCommand(int id);
+
+ private:
+  void SetupListColumns();
+  void CreateToolTips();
+  void SetButtonIcons();
+
+  void OnPaint(wxPaintEvent& event);
+  void OnSystemMenuCommand(wxCommandEvent& event);
+  void OnRightDown(wxMouseEvent& event);
+  void OnKeyHook(wxKeyEvent& event);
+  void ShowSystemMenu(const wxPoint& where);
+  // Removes the first selected row; false when no row is selected.
+  bool RemoveFirstSelectedRow();
+
+  // The export behind "取り込む".
+  void OnBnClickedOk(wxCommandEvent& event);
+  bool ExportCheckedTools();
+
+  // The search road.
+  void OnBnClickedSearch(wxCommandEvent& event);
+  void WriteMakerFile(CindralLib::CCindralDBAccess& access);
+  bool RunSelector(std::string& condition);
+  void FetchToolsPaged(const std::string& condition, int count, CindralLib::CCindralDBAccess& access);
+  void ShowDBErrorMessage(int result);
+
+  wxIconBundle icon;
+  ToolListCtrl* toolList = nullptr;
+  wxButton* searchButton = nullptr;
+  CindralLib::MakerMap makers;
+  std::vector<ToolListItem> toolItems;
+  wxButton* optionButton = nullptr;
+  IniSettings iniSettings;
+  wxButton* resetButton = nullptr;       // hidden, no function
+  wxButton* deleteButton = nullptr;      // hidden, no function
+  std::array<wxToolTip*, 7> toolTips{};  // owned by their controls
+  std::string toolFilePath;
+  std::string versionText;
+  norqs::VxToolPreviewCtrl* preview = nullptr;
+  bool makerFilePending = true;
+  ListHeaderConfig headerConfig;
+  BoostINI boostIni{1, 1, 1};
+  // The instants of the date texts seen in this run, so that each is converted once.
+  DateTextCache dateTexts;
+  wxBitmap band;  // image 182, across the top of the dialog
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace browser

@@ -1,0 +1,328 @@
+#include "browser/gui/DlgDetail.h"
+
+#include <wx/evtloop.h>
+#include <wx/listctrl.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "browser/gui/DlgDetailTemplate.h"
+#include "browser/gui/PreTranslateFilter.h"
+#include "browser/model/CFormat.h"
+#include "browser/model/PreviewTool.h"
+#include "browser/model/ProductUrl.h"
+#include "browser/model/ToolRows.h"
+#include "dbaccess/CindralDBAccess.h"
+#include "dbaccess/CodeTables.h"
+#include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/gui/ResourceImages.h"
+#include "platform/process/Process.h"
+
+namespace browser {
+namespace {
+
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+// The condition list's columns: header text and width in pixels.
+struct ConditionColumn {
+  const char* title;
+  int width;
+};
+constexpr ConditionColumn kConditionColumns[] = {
+    {"被削材", 210}, {"回転数", 120}, {"送り速度", 120}, {"コメント", 500}};
+
+// The first line of `list` that is both focused and selected, or -1.
+long FirstFocusedAndSelected(const wxListCtrl& list) {
+  constexpr long kBoth = wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED;
+  for (long line = 0; line < list.GetItemCount(); ++line) {
+    if ((list.GetItemState(line, kBoth) & kBoth) == kBoth) return line;
+  }
+  return -1;
+}
+
+}  // namespace
+
+DlgDetail::DlgDetail() : Dialog(kTemplateId, nullptr) {
+  RegisterDetailTemplate();
+  Bind(wxEVT_BUTTON, &DlgDetail::OnBnClickedOk, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &DlgDetail::OnBnClickedCancel, this, wxID_CANCEL);
+  Bind(wxEVT_BUTTON, &DlgDetail::OnBnClickedProductInfo, this, kProductInfo);
+  // Bound after the base's close handler, so it runs first.
+  Bind(wxEVT_CLOSE_WINDOW, &DlgDetail::OnClose, this);
+}
+
+DlgDetail::~DlgDetail() {
+  // Only reached with a running loader when the dialog goes without being closed. The loader
+  // touches no window, so ending it here is enough; what it queued goes with the dialog.
+  stopRequested.store(true, std::memory_order_release);
+  if (loaderThread.joinable()) loaderThread.join();
+}
+
+bool DlgDetail::OnInitDialog() {
+  Dialog::OnInitDialog();
+  conditionRows.clear();
+  currentCondition = CurrentConditionOf(toolItem);
+  shownSketch = 0;
+  FillFields();
+  productUrl = ProductUrl(toolItem);
+
+  for (int column = 0; column < static_cast<int>(std::size(kConditionColumns)); ++column) {
+    conditionList->InsertColumn(column, ToWx(kConditionColumns[column].title), wxLIST_FORMAT_LEFT,
+                                kConditionColumns[column].width);
+  }
+  conditionList->InsertItem(0, ToWx("読み込み中です…"));
+  StartLoader();
+
+  preview->SetTool(MakePreviewTool(toolItem.tool));
+  preview->ViewFront(0);
+  preview->EnableViewAxis(0);
+
+  ShowSketch(kGeneralSketch);
+  BindMouse(*this);
+  previewMouse = PreviewMouseState{};
+  preTranslate = std::make_unique<PreTranslateFilter>(*this, [this](wxEvent& event) {
+    HandlePreviewMessage(previewMouse, *preview, *this, event);
+    return false;
+  });
+  return true;
+}
+
+void DlgDetail::DoDataExchange(platform::gui::DataExchange& exchange) {
+  Dialog::DoDataExchange(exchange);
+  exchange.Control(kConditionList, conditionList);
+  exchange.Control(kCurrentCondition, currentConditionText);
+  exchange.Control(kSketch, sketch);
+  exchange.Control(kPreview, preview);
+}
+
+void DlgDetail::FillFields() {
+  const CindralLib::ToolData& tool = toolItem.tool;
+  const std::pair<int, std::string> texts[] = {
+      {1003, toolItem.makerName},
+      {1004, tool.NAME},
+      {1005, tool.CODE},
+      {1006, tool.SERIES},
+      {1007, CindralLib::GetToolTypeName(tool.TYPE, 0)},
+      {1008, CindralLib::GetToolMaterialName(tool.MATERIAL, 0)},
+      {1009, tool.COATING_NAME},
+      {kStatus, GetStatusText(tool)},
+      {1022, tool.RELEASEDATE},
+      {1011, tool.COMMENT},
+      {1012, FormatG(tool.DIA)},
+      {1013, FormatG(tool.CRAD)},
+      {1014, FormatG(tool.TAPER_ANGLE)},
+      {1015, FormatD(tool.FLUTE)},
+      {1016, FormatG(tool.FLUTE_LENGTH)},
+      {1017, FormatG(tool.SHOLDER_LENGTH)},
+      {1018, FormatG(tool.LENGTH)},
+      {1019, FormatG(tool.TWIST_ANGLE)},
+      {1020, FormatG(tool.SHANK_DIA)},
+      {1025, FormatG(tool.NECK_DIA)},
+      {1029, FormatG(tool.NECK_LENGTH)},
+      {1026, FormatG(tool.NECK_ANGLE)},
+      {1027, FormatG(tool.NECK_RAD)},
+      {1028, FormatG(tool.NECK_TAPERANGLE)},
+  };
+  for (const auto& [id, text] : texts) {
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(id))) edit->ChangeValue(ToWx(text));
+  }
+  if (tool.STATUS != 1) {
+    if (wxWindow* status = FindWindow(kStatus)) status->SetForegroundColour(wxColour(255, 0, 0));
+  }
+}
+
+bool DlgDetail::FormatConditionText() {
+  const CurrentConditionText text = FormatCurrentCondition(currentCondition);
+  currentConditionText->SetLabel(ToWx(text.text));
+  return text.shown;
+}
+
+// The loader.
+
+void DlgDetail::StartLoader() {
+  stopRequested.store(false, std::memory_order_release);
+  loaderEnded.store(false, std::memory_order_release);
+  try {
+    loaderThread = std::thread(&DlgDetail::LoaderThreadProc, this);
+  } catch (const std::system_error&) {
+    // No loader: the list keeps its loading line and closing has nothing to wait for.
+    loaderEnded.store(true, std::memory_order_release);
+  }
+}
+
+int DlgDetail::LoaderThreadProc(DlgDetail* dialog) {
+  dialog->LoadCuttingConditions();
+  dialog->loaderEnded.store(true, std::memory_order_release);
+  dialog->CallAfter(&DlgDetail::OnLoaderEnded);
+  return 0;
+}
+
+template <typename Change>
+void DlgDetail::QueueChange(Change change) {
+  if (Stopping()) return;
+  CallAfter([this, change = std::move(change)] {
+    if (!Stopping()) change();
+  });
+}
+
+void DlgDetail::LoadCuttingConditions() {
+  CindralLib::CCindralDBAccess access;
+  // Not looked at: without a connection the work list fails, and that is what the user sees.
+  access.Connect();
+  if (Stopping()) return;
+  CindralLib::WorkMap works;
+  if (access.GetWorkList(works) != CindralLib::DBRESULT_OK) {
+    QueueChange([this] { ShowLoadFailure(); });
+    return;
+  }
+  if (Stopping()) return;
+  const CindralLib::ToolData tool = toolItem.tool;
+  CindralLib::CuttingConditionMap conditions;
+  // Not looked at either: a failed query leaves no conditions, as for a tool without any.
+  access.GetToolAdaptation(tool.ID, conditions);
+  if (Stopping()) return;
+  QueueChange([this] { ClearConditionLines(); });
+  if (conditions.empty()) {
+    QueueChange([this] { HideConditionList(); });
+    return;
+  }
+  for (ConditionListRow& row : MakeConditionListRows(works, conditions)) {
+    if (Stopping()) return;
+    QueueChange([this, row = std::move(row)] { AppendConditionLine(row); });
+  }
+}
+
+void DlgDetail::ShowLoadFailure() {
+  conditionList->DeleteAllItems();
+  conditionList->InsertItem(0, ToWx("読み込みに失敗しました。"));
+}
+
+void DlgDetail::ClearConditionLines() {
+  conditionList->DeleteAllItems();
+  FormatConditionText();
+}
+
+void DlgDetail::HideConditionList() {
+  for (int id : {int{kConditionList}, int{kRegisteredLabel}, int{kClickHint}, int{kNote}}) {
+    if (wxWindow* control = FindWindow(id)) control->Hide();
+  }
+}
+
+void DlgDetail::AppendConditionLine(const ConditionListRow& row) {
+  conditionRows.push_back(row);
+  const long line = conditionList->GetItemCount();
+  const std::vector<std::string> texts = ConditionColumnTexts(row);
+  conditionList->InsertItem(line, ToWx(texts[0]));
+  for (int column = 1; column < static_cast<int>(texts.size()); ++column) {
+    conditionList->SetItem(line, column, ToWx(texts[column]));
+  }
+}
+
+void DlgDetail::OnLoaderEnded() {
+  if (stopWait) stopWait->ScheduleExit();
+}
+
+bool DlgDetail::StopLoader() {
+  if (stopWait) return false;
+  stopRequested.store(true, std::memory_order_release);
+  if (!loaderThread.joinable()) return true;
+  if (!loaderEnded.load(std::memory_order_acquire)) {
+    // The loader may be inside a database call: wait for its end in an event loop of our own,
+    // so the dialog keeps painting. The loader's last act ends the loop (OnLoaderEnded).
+    wxGUIEventLoop wait;
+    stopWait = &wait;
+    wait.Run();
+    stopWait = nullptr;
+  }
+  loaderThread.join();
+  return true;
+}
+
+bool DlgDetail::DestroyWindow() {
+  StopLoader();
+  preTranslate.reset();
+  return Dialog::DestroyWindow();
+}
+
+// Commands.
+
+void DlgDetail::OnBnClickedOk(wxCommandEvent&) {
+  if (!StopLoader()) return;
+  conditionTaken = true;
+  EndDialog(wxID_OK);
+}
+
+void DlgDetail::OnBnClickedCancel(wxCommandEvent&) {
+  if (!StopLoader()) return;
+  EndDialog(wxID_CANCEL);
+}
+
+void DlgDetail::OnClose(wxCloseEvent& event) {
+  // The base's handling ends the dialog as Cancel does.
+  if (StopLoader() || !event.CanVeto()) event.Skip();
+}
+
+void DlgDetail::OnNMClickConditionList() {
+  if (Stopping() || conditionRows.empty()) return;
+  const long line = FirstFocusedAndSelected(*conditionList);
+  if (line < 0 || line >= static_cast<long>(conditionRows.size())) return;
+  chosenCondition = conditionRows[static_cast<std::size_t>(line)];
+  currentCondition = CurrentConditionOf(chosenCondition);
+  FormatConditionText();
+}
+
+void DlgDetail::OnBnClickedProductInfo(wxCommandEvent&) {
+  // Only a web address goes to the desktop: a catalogue entry naming a program or a file
+  // must not be run. Whether the desktop could open it is not looked at.
+  if (!IsWebAddress(productUrl)) return;
+  platform::process::OpenDocument(productUrl);
+}
+
+// The mouse.
+
+void DlgDetail::BindMouse(wxWindow& window) {
+  window.Bind(wxEVT_MOTION, &DlgDetail::OnMouseMove, this);
+  window.Bind(wxEVT_ENTER_WINDOW, &DlgDetail::OnMouseMove, this);
+  if (window.GetParent() == conditionList) {
+    window.Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+      event.Skip();
+      // After the list has taken the click as its own selection.
+      CallAfter(&DlgDetail::OnNMClickConditionList);
+    });
+  }
+  for (wxWindow* child : window.GetChildren()) BindMouse(*child);
+}
+
+void DlgDetail::OnMouseMove(wxMouseEvent& event) {
+  event.Skip();
+  // Where the pointer is now: a motion that waited in the queue may tell of an earlier place.
+  const wxPoint screen = wxGetMousePosition();
+  // The control under the mouse; a group box lets the mouse through to what lies in it.
+  int control = wxID_ANY;
+  for (const wxWindow* child : GetChildren()) {
+    if (child->IsShown() && !dynamic_cast<const wxStaticBox*>(child) &&
+        child->GetScreenRect().Contains(screen)) {
+      control = child->GetId();
+      break;
+    }
+  }
+  ShowSketch(DimensionSketch(control));
+}
+
+void DlgDetail::ShowSketch(int sketchId) {
+  // The mouse moves often over one control: its sketch stays as long as it is shown.
+  if (sketchId == shownSketch) return;
+  shownSketch = sketchId;
+  // The picture shares the one image with sketchBitmap; the one before goes with it.
+  sketchBitmap = platform::gui::LoadResourceBitmap(static_cast<unsigned>(sketchId));
+  sketch->SetBitmap(sketchBitmap);
+  if (sketchBitmap.IsOk()) sketch->SetSize(sketchBitmap.GetSize());
+}
+
+}  // namespace browser

@@ -1,0 +1,63 @@
+#include "browser/gui/ToolListCtrl.h"
+
+#include <string>
+
+namespace browser {
+
+ToolListCtrl::ToolListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                           long style)
+    : wxListCtrl(parent, id, position, size, style | wxLC_REPORT | wxLC_VIRTUAL) {
+  Bind(wxEVT_LIST_ITEM_CHECKED, &ToolListCtrl::OnCheckChanged, this);
+  Bind(wxEVT_LIST_ITEM_UNCHECKED, &ToolListCtrl::OnCheckChanged, this);
+}
+
+void ToolListCtrl::SetRows(std::vector<ToolListItem>& shownRows, const ListHeaderConfig& shownColumns) {
+  rows = &shownRows;
+  columns = &shownColumns;
+  ShowAllRows();
+}
+
+void ToolListCtrl::ShowRow(long row) {
+  const long count = rows ? static_cast<long>(rows->size()) : 0;
+  if (GetItemCount() != count) SetItemCount(count);
+  if (row >= 0 && row < count) RefreshItem(row);
+}
+
+void ToolListCtrl::ShowAllRows() {
+  // As after removing every row and adding them again: nothing selected or focused.
+  for (long row = FirstSelectedRow(); row != -1;
+       row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    SetItemState(row, 0, wxLIST_STATE_SELECTED);
+  const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  if (focused != -1) SetItemState(focused, 0, wxLIST_STATE_FOCUSED);
+  const long count = rows ? static_cast<long>(rows->size()) : 0;
+  SetItemCount(count);
+  Refresh();
+}
+
+long ToolListCtrl::FirstSelectedRow() const {
+  return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+wxString ToolListCtrl::OnGetItemText(long item, long column) const {
+  if (!rows || !columns || item < 0 || static_cast<std::size_t>(item) >= rows->size() || column < 1 ||
+      static_cast<std::size_t>(column) > columns->entries.size()) {
+    return wxString();
+  }
+  std::string text;
+  (*rows)[item].GetCellText(columns->entries[column - 1].columnIndex, text);
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+bool ToolListCtrl::OnGetItemIsChecked(long item) const {
+  return rows && item >= 0 && static_cast<std::size_t>(item) < rows->size() && (*rows)[item].checked;
+}
+
+void ToolListCtrl::OnCheckChanged(wxListEvent& event) {
+  const long item = event.GetIndex();
+  if (rows && item >= 0 && static_cast<std::size_t>(item) < rows->size())
+    (*rows)[item].checked = event.GetEventType() == wxEVT_LIST_ITEM_CHECKED;
+  event.Skip();  // the dialog's own handling of the change follows
+}
+
+}  // namespace browser

@@ -1,0 +1,46 @@
+#pragma once
+// The browser's result list: a virtual report list over the main dialog's rows. Row i is
+// element i of the rows vector; its cells are asked of the row (GetCellText) only when the
+// list draws them, and its check box shows and sets the row's `checked`. So the list holds
+// no copy of any row and always shows the vector as it is.
+
+#include <wx/listctrl.h>
+
+#include <vector>
+
+#include "browser/model/ListHeaderConfig.h"
+#include "browser/model/ToolListItem.h"
+
+namespace browser {
+
+class ToolListCtrl : public wxListCtrl {
+ public:
+  // A report list in virtual mode (`style` adds to that); it shows no rows until SetRows.
+  ToolListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style);
+
+  // Shows `rows` with the data columns of `columns` (list column k + 1 for entry k; list
+  // column 0 holds the check boxes). Both must outlive the control.
+  void SetRows(std::vector<ToolListItem>& rows, const ListHeaderConfig& columns);
+
+  // Makes the row count follow the vector and redraws row `row`.
+  void ShowRow(long row);
+
+  // Makes the row count follow the vector, clears the selection and redraws every row.
+  void ShowAllRows();
+
+  // The first selected row from the top, or -1.
+  long FirstSelectedRow() const;
+
+ protected:
+  // From wxListCtrl (virtual mode)
+  wxString OnGetItemText(long item, long column) const override;
+  bool OnGetItemIsChecked(long item) const override;
+
+ private:
+  void OnCheckChanged(wxListEvent& event);
+
+  std::vector<ToolListItem>* rows = nullptr;
+  const ListHeaderConfig* columns = nullptr;
+};
+
+}  // namespace browser

@@ -1,0 +1,141 @@
+#pragma once
+// The detail dialog on rows of the live sample catalogue, with real X input.
+
+#include <gtest/gtest.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "browser/gui/DlgDetail.h"
+#include "browser/model/ToolRows.h"
+#include "browser/tests/gui/XTestInput.h"
+#include "dbaccess/CindralDBAccess.h"
+#include "dbaccess/tests/LiveCatalogue.h"
+#include "platform/gui/testing/GuiTest.h"
+
+namespace browser::testing {
+
+namespace gui_testing = platform::gui::testing;
+
+// Sample tools that the tests know by heart.
+inline constexpr const char* kQuoteTool = "BW-1/4'-EM4";    // conditions in carbon and stainless steel
+inline constexpr const char* kNoConditions = "BW-HM-NULL";  // no conditions at all
+inline constexpr const char* kFeedOnly = "BW-FEED-ONLY";    // feed 0 and 1200 without spindle speed
+
+inline const std::string kLoading = "読み込み中です…";
+inline const std::string kNoCondition = "登録されている切削情報がありません。";
+
+class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
+ protected:
+  // The list row of the sample tool `id`, as the main dialog makes it.
+  static ToolListItem FetchRow(const std::string& id) {
+    CindralLib::CCindralDBAccess db;
+    EXPECT_EQ(db.Connect(), 0);
+    std::string quoted;
+    for (char c : id) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    CindralLib::ToolList tools;
+    EXPECT_EQ(db.SearchTools("", "where TOOL_ATTRIBUTE.ID = '" + quoted + "'", tools), 0);
+    CindralLib::MakerMap makers;
+    EXPECT_EQ(db.GetMakerList(makers), 0);
+    if (tools.size() != 1) {
+      ADD_FAILURE() << "no sample tool " << id;
+      return {};
+    }
+    return MakeToolListItem(tools.front(), "", makers, std::time(nullptr));
+  }
+
+  // Runs `dialog` modally with `action` inside its modal loop; the result of DoModal. The
+  // pointer starts in the dialog's top left corner, away from every control.
+  int RunModal(DlgDetail& dialog, std::function<void()> action) {
+    gui_testing::WhileModal([this, &dialog, action = std::move(action)] {
+      gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); });
+      gui_testing::ProcessEvents(100);
+      MoveTo(dialog, dialog.GetScreenPosition() + wxPoint(4, 4));
+      action();
+    });
+    return dialog.DoModal();
+  }
+
+  static wxListCtrl& List(DlgDetail& dialog) {
+    return *dynamic_cast<wxListCtrl*>(dialog.FindWindow(DlgDetail::kConditionList));
+  }
+  static std::string Text(DlgDetail& dialog, int id) {
+    wxWindow* window = dialog.FindWindow(id);
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) return edit->GetValue().utf8_string();
+    return window ? window->GetLabel().utf8_string() : std::string("<no control>");
+  }
+  static std::string CurrentCondition(DlgDetail& dialog) {
+    return Text(dialog, DlgDetail::kCurrentCondition);
+  }
+
+  // The list's lines, each as its four column texts.
+  static std::vector<std::vector<std::string>> Lines(DlgDetail& dialog) {
+    wxListCtrl& list = List(dialog);
+    std::vector<std::vector<std::string>> lines;
+    for (long line = 0; line < list.GetItemCount(); ++line) {
+      std::vector<std::string> texts;
+      for (int column = 0; column < list.GetColumnCount(); ++column) {
+        texts.push_back(list.GetItemText(line, column).utf8_string());
+      }
+      lines.push_back(texts);
+    }
+    return lines;
+  }
+
+  // Waits until the loader's work shows: the list hidden, or `lines` lines that are not the
+  // loading line.
+  static bool WaitForConditions(DlgDetail& dialog, int lines) {
+    return gui_testing::WaitFor([&] {
+      wxListCtrl& list = List(dialog);
+      if (!list.IsShown()) return true;
+      return list.GetItemCount() == lines && list.GetItemText(0).utf8_string() != kLoading;
+    });
+  }
+
+  // Waits a moment for the mouse's last move to show `sketch`.
+  static bool WaitForSketch(DlgDetail& dialog, int sketch) {
+    return gui_testing::WaitFor([&] { return dialog.ShownSketch() == sketch; }, 2000);
+  }
+
+  // The screen point at the middle of the list line `line`.
+  static wxPoint LinePoint(DlgDetail& dialog, long line) {
+    wxListCtrl& list = List(dialog);
+    wxRect rect;
+    list.GetItemRect(line, rect);
+    return list.ClientToScreen(wxPoint(rect.x + 40, rect.y + rect.height / 2));
+  }
+
+  static wxPoint Middle(wxWindow& window) {
+    const wxRect rect = window.GetScreenRect();
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+  }
+
+  // The pointer to `screen` over `dialog`, which first comes to the top: the GUI tests of the
+  // suite share one display, and another program's window may lie over it.
+  void MoveTo(DlgDetail& dialog, const wxPoint& screen) {
+    dialog.Raise();
+    gui_testing::ProcessEvents();
+    input.MoveTo(screen);
+  }
+  void ClickAt(DlgDetail& dialog, const wxPoint& screen) {
+    MoveTo(dialog, screen);
+    input.Click(1);
+  }
+  // Clicks the button `id` with the pointer.
+  void PressButton(DlgDetail& dialog, int id) { ClickAt(dialog, Middle(*dialog.FindWindow(id))); }
+
+  void SetUp() override {
+    LiveCatalogue::SetUp();
+    if (IsSkipped()) return;
+    if (!input.Available()) GTEST_SKIP() << "the X server has no XTest extension";
+  }
+
+  XTestInput input;
+};
+
+}  // namespace browser::testing
