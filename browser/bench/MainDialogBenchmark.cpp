@@ -198,13 +198,21 @@ void BenchRows(int count) {
 
 int PageCount(int count) { return (count + browser::kPageSize - 1) / browser::kPageSize; }
 
-void BenchFetch(const char* what, const std::string& condition) {
+// The paged fetch of `condition`; with `alsoAlone`, also its pages fetched without the list
+// and the progress dialog, to tell the catalogue's share from the dialog's.
+void BenchFetch(const char* what, const std::string& condition, bool alsoAlone) {
   CindralLib::CCindralDBAccess access;
   int count = 0;
   if (access.Connect() != 0 || access.GetToolCount(condition, count) != 0) {
     std::printf("fetch: the catalogue server cannot be reached\n");
     return;
   }
+  const int pages = PageCount(count);
+  const auto fetchPage = [&](std::int64_t offset) {
+    CindralLib::ToolList tools;
+    access.SearchTools("", browser::PageCondition(condition, offset, browser::kPageSize), tools);
+    return tools;
+  };
   ShownDialog shown;
   browser::CcindralVelkDlg& dialog = shown.dialog;
   const Clock::time_point start = Clock::now();
@@ -212,19 +220,22 @@ void BenchFetch(const char* what, const std::string& condition) {
   const double total = Milliseconds(start, Clock::now());
 
   // The first and the last page once more, each fetched and put into the list alone.
-  const auto page = [&](std::int64_t offset) {
+  const auto timePage = [&](std::int64_t offset) {
     const Clock::time_point from = Clock::now();
-    CindralLib::ToolList tools;
-    access.SearchTools("", browser::PageCondition(condition, offset, browser::kPageSize), tools);
-    dialog.AppendToolsToList(std::move(tools));
+    dialog.AppendToolsToList(fetchPage(offset));
     return Milliseconds(from, Clock::now());
   };
-  const double first = page(0);
-  const double last = page(static_cast<std::int64_t>(PageCount(count) - 1) * browser::kPageSize);
-  std::printf(
-      "fetch %s: %d tools in %d pages, %.0f ms in all (%.2f ms a page); "
-      "first page %.2f ms, last page %.2f ms\n",
-      what, count, PageCount(count), total, count > 0 ? total / PageCount(count) : 0.0, first, last);
+  const double first = timePage(0);
+  const double last = pages > 0 ? timePage(static_cast<std::int64_t>(pages - 1) * browser::kPageSize) : 0.0;
+  std::printf("fetch %s: %d tools in %d pages, %.0f ms in all (%.2f ms a page)\n", what, count, pages, total,
+              pages > 0 ? total / pages : 0.0);
+  std::printf("             first page %.2f ms, last page %.2f ms\n", first, last);
+  if (alsoAlone) {
+    const Clock::time_point from = Clock::now();
+    for (std::int64_t offset = 0; offset < count; offset += browser::kPageSize) fetchPage(offset);
+    std::printf("             the same pages without the dialog: %.0f ms\n",
+                Milliseconds(from, Clock::now()));
+  }
 }
 
 }  // namespace
@@ -247,8 +258,8 @@ int main(int argc, char** argv) {
     if (const char* settings = std::getenv("CINDRAL_DB_SETTINGS"); settings && *settings) {
       // In the 20,000-tool catalogue, about 1,000 tools have this diameter.
       BenchFetch("of one diameter (0.3 mm)",
-                 "where 1 = 1 and TOOL_PARAMETER.DIA >= 0.3 and TOOL_PARAMETER.DIA <= 0.3 ");
-      BenchFetch("of the whole catalogue", "where 1 = 1 ");
+                 "where 1 = 1 and TOOL_PARAMETER.DIA >= 0.3 and TOOL_PARAMETER.DIA <= 0.3 ", true);
+      BenchFetch("of the whole catalogue", "where 1 = 1 ", false);
     } else {
       std::printf("fetch: no catalogue server (set CINDRAL_DB_SETTINGS)\n");
     }
