@@ -91,9 +91,10 @@ void CcindralVelkDlg::OnLvnColumnclickToolList(wxListEvent& event) {
 }
 
 // A right click on the list's column header; the list keeps its columns until the next start.
-void CcindralVelkDlg::OnNotify(wxListEvent&) {
+void CcindralVelkDlg::OnNotify(wxListEvent& event) {
   Dlg_ListHeader columns(this);
   columns.DoModal();
+  event.Skip();  // the usual handling of the click follows
 }
 
 void CcindralVelkDlg::OnBnClickedOption(wxCommandEvent&) {

@@ -49,23 +49,6 @@ CindralLib::ToolData ToolWithShank(const std::string& id, const std::string& nam
   return tool;
 }
 
-// Where the preview shows the tool: the bounding box of the pixels that are not the
-// background's black-to-blue gradient.
-wxRect ToolPixels(wxWindow& preview) {
-  const wxImage image = ScreenImage(preview);
-  int left = image.GetWidth(), right = -1, top = image.GetHeight(), bottom = -1;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      if (std::max(image.GetRed(x, y), image.GetGreen(x, y)) <= 40) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
-}
-
 // The share of the preview's pixels in the cutting part's gold.
 double GoldShare(wxWindow& preview) {
   const wxImage image = ScreenImage(preview);
@@ -180,10 +163,10 @@ TEST_F(InteractionTest, ThePreviewsClickOrderIsKeptWhenAnotherRowIsSelectedBetwe
   RunWithTools({ToolWithShank("A", "a", 6), ToolWithShank("B", "b", 8)},
                [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
                  wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
-                 EXPECT_TRUE(ToolPixels(preview).IsEmpty()) << "nothing shown before a row is selected";
+                 EXPECT_TRUE(BrightPixels(preview).IsEmpty()) << "nothing shown before a row is selected";
                  input.ClickAt(RowPoint(list, 0, 60));
                  const double front = GoldShare(preview);
-                 EXPECT_FALSE(ToolPixels(preview).IsEmpty());
+                 EXPECT_FALSE(BrightPixels(preview).IsEmpty());
                  SaveScreenshotAs(dialog, "browser-main-dialog-preview.png");
 
                  const wxRect r = PreviewRect(dialog);
@@ -201,28 +184,28 @@ TEST_F(InteractionTest, ThePreviewTakesTheWheelAndAShiftMiddleDragInTheMainDialo
   RunWithTools({ToolWithShank("A", "a", 6)}, [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
     wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
     input.ClickAt(RowPoint(list, 0, 60));
-    const wxRect front = ToolPixels(preview);
+    const wxRect front = BrightPixels(preview);
     ASSERT_FALSE(front.IsEmpty());
     const wxRect r = PreviewRect(dialog);
     const wxPoint centre(r.x + r.width / 2, r.y + r.height / 2);
 
     input.MoveTo(centre);
     input.Click(4);  // 30 zoom steps of 1 %
-    EXPECT_NEAR(ToolPixels(preview).width, front.width * 1.35, 3);
+    EXPECT_NEAR(BrightPixels(preview).width, front.width * 1.35, 3);
     input.Click(5);
-    EXPECT_NEAR(ToolPixels(preview).width, front.width, 2);
+    EXPECT_NEAR(BrightPixels(preview).width, front.width, 2);
 
     // Half the preview's width to the right with Shift: the view moves by -0.5 of its width,
     // so the tool follows the mouse by half the preview.
     const wxPoint start(r.x + r.width / 4, centre.y);
     input.Drag(2, start, start + wxPoint(r.width / 2, 0), XK_Shift_L);
-    const wxRect panned = ToolPixels(preview);
+    const wxRect panned = BrightPixels(preview);
     EXPECT_NEAR(panned.x - front.x, r.width / 2, 2);
     EXPECT_NEAR(panned.y, front.y, 1);
 
     // The same drag without Shift leaves the view alone.
     input.Drag(2, start, start + wxPoint(r.width / 2, r.height / 8));
-    EXPECT_EQ(ToolPixels(preview), panned);
+    EXPECT_EQ(BrightPixels(preview), panned);
   });
 }
 
@@ -231,15 +214,15 @@ TEST_F(InteractionTest, AHoverShowsTheSelectedRowNotTheOneUnderTheMouse) {
                [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
                  wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
                  input.ClickAt(RowPoint(list, 0, 60));
-                 const wxRect front = ToolPixels(preview);
+                 const wxRect front = BrightPixels(preview);
                  const wxRect r = PreviewRect(dialog);
                  input.ClickAt({r.x + r.width / 2, r.y + r.height / 3});  // frames A's cutting part
-                 ASSERT_NE(ToolPixels(preview), front);
+                 ASSERT_NE(BrightPixels(preview), front);
 
                  // Resting over C shows A, the selected row, in its front view again.
                  input.MoveTo(RowPoint(list, 2, 60));
                  input.MoveTo(RowPoint(list, 2, 80));
-                 EXPECT_TRUE(gui::WaitFor([&] { return ToolPixels(preview) == front; }, 3000));
+                 EXPECT_TRUE(gui::WaitFor([&] { return BrightPixels(preview) == front; }, 3000));
                });
 }
 

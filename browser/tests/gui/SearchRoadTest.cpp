@@ -21,6 +21,7 @@
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "browser/tests/gui/WindowInput.h"
+#include "browser/tests/gui/XTestInput.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/text/CodePage.h"
@@ -205,6 +206,30 @@ TEST_F(SearchRoadTest, ACountOfZeroAnsweredNoShowsTheProgressForNoPageAndAddsNoR
   EXPECT_EQ(Texts(answers), std::vector<std::string>{"適合工具が0件です。\n\n再検索しますか？"});
   EXPECT_TRUE(progress.shown);
   EXPECT_TRUE(progress.texts.empty());
+}
+
+TEST_F(SearchRoadTest, ASearchedToolClickedInTheListIsDrawnInThePreviewAndAnUnknownTypeClearsIt) {
+  // The first tool of a long-neck square, a lollipop, a long-neck radius and an unknown type.
+  SelectorAnswers(
+      {"where TOOL_ATTRIBUTE.ID in (select min(ID) from TOOL_ATTRIBUTE where TYPE in "
+       "(101, 204, 301, 999) group by TYPE) "});
+  RunDialog({}, [&](CcindralVelkDlg& dialog) {
+    Search(dialog);
+    ASSERT_EQ(dialog.ToolItems().size(), 4u);
+    ToolListCtrl& list = *dialog.ToolList();
+    wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
+    std::vector<long> rows = {0, 1, 2, 3};
+    std::stable_partition(rows.begin(), rows.end(),
+                          [&](long row) { return dialog.ToolItems()[row].tool.TYPE != 999; });
+    for (const long row : rows) {
+      wxRect rect;
+      ASSERT_TRUE(list.GetItemRect(row, rect));
+      ClickAt(list, rect.x + 60, rect.y + rect.height / 2);
+      const int type = dialog.ToolItems()[row].tool.TYPE;
+      EXPECT_EQ(BrightPixels(preview).IsEmpty(), type == 999) << "type " << type;
+      if (type == 204) SaveScreenshotAs(dialog, "browser-main-dialog-lollipop.png");
+    }
+  });
 }
 
 TEST_F(SearchRoadTest, CancelDuringTheFirstPageKeepsItsTenRows) {

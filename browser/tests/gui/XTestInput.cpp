@@ -4,6 +4,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <algorithm>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -118,6 +120,21 @@ wxImage ScreenImage(wxWindow& window) {
   }
   XDestroyImage(shot);
   return image;
+}
+
+wxRect BrightPixels(wxWindow& window) {
+  const wxImage image = ScreenImage(window);
+  int left = image.GetWidth(), right = -1, top = image.GetHeight(), bottom = -1;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (std::max(image.GetRed(x, y), image.GetGreen(x, y)) <= 40) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
 }
 
 bool SaveScreenshot(wxWindow& window, const std::string& path) {

@@ -41,6 +41,10 @@ class XTestInput {
 // What the screen shows of the window (of its part on the screen).
 wxImage ScreenImage(wxWindow& window);
 
+// The bounding box (window pixels) of what is drawn in a preview on `window` over its
+// black-to-blue background: the pixels with a bright red or green; empty when there are none.
+wxRect BrightPixels(wxWindow& window);
+
 // The window as it is on screen, saved as a PNG at `path`.
 bool SaveScreenshot(wxWindow& window, const std::string& path);
 
