@@ -10,6 +10,9 @@ function(cindral_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(CINDRAL_FUZZ)
+    return()  # the fuzz build builds and runs only its fuzz targets
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   # gtest_discover_tests' own PROPERTIES lose the structure of list values (two labels) and of
   # empty ones, so the properties are set by a file of ours that ctest reads after the list of

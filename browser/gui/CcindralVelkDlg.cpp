@@ -98,6 +98,7 @@ bool CcindralVelkDlg::OnInitDialog() {
     toolList->EnableCheckBoxes(true);
   }
   SetupListColumns();
+  BindToolListDoubleClick();
   if (preview) {
     preview->SetBGColor(0x000000, 0x800000);  // black at the top, blue (0, 0, 128) at the bottom
     preview->EnableViewAxis(0);

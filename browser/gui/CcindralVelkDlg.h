@@ -7,6 +7,7 @@
 //   CcindralVelkDlgList.cpp    rows into the list, rebuilding it, the Delete key
 //   CcindralVelkDlgSearch.cpp  the search road: selector, counts, paged fetch
 //   CcindralVelkDlgExport.cpp  the export behind "取り込む"
+//   CcindralVelkDlgDetail.cpp  a double click on a row: its detail dialog, the condition back
 // Handlers of other jobs join through entries of the event table in CcindralVelkDlg.cpp.
 
 #include <wx/bitmap.h>
@@ -99,6 +100,11 @@ class CcindralVelkDlg : public norqs::VxDialog {
   bool RunSelector(std::string& condition);
   void FetchToolsPaged(const std::string& condition, int count, CindralLib::CCindralDBAccess& access);
   void ShowDBErrorMessage(int result);
+
+  // A double click on the list: the detail dialog of row `row` (-1: no row hit, nothing), and
+  // the condition taken there with OK into the row.
+  void BindToolListDoubleClick();
+  void OnNMDblclkToolList(long row);
 
   wxIconBundle icon;
   ToolListCtrl* toolList = nullptr;

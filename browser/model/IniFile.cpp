@@ -1,6 +1,7 @@
 #include "browser/model/IniFile.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "browser/model/IniSettings.h"
 #include "browser/model/TextFile.h"
@@ -23,7 +24,10 @@ void AppendIniLine(const std::string& path, const std::string& line) {
 
 bool SaveIniValue(const std::string& path, const std::string& key, const std::string& value) {
   std::vector<std::string> lines;
-  ReadIniLines(path, lines);
+  // A missing file gives an empty list; one that exists but cannot be read
+  // must not be replaced by the one line of this key.
+  std::error_code error;
+  if (!ReadIniLines(path, lines) && std::filesystem::exists(path, error)) return false;
 
   const std::string keyWithSeparator = key + std::string(IniSettings::kSeparator);
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -42,7 +46,7 @@ bool SaveIniValue(const std::string& path, const std::string& key, const std::st
     }
     text += '\n';
   }
-  return WriteTextFile(path, text, WriteMode::Truncate);
+  return WriteTextFile(path, text, WriteMode::Replace);
 }
 
 }  // namespace browser

@@ -17,7 +17,8 @@ void AppendIniLine(const std::string& path, const std::string& line);
 
 // Replaces the first line that begins with key + "@:@" by key + "@:@" + value,
 // or adds that line at the end; empty lines are dropped, every other line is
-// kept. False when the file cannot be written (it is then unchanged).
+// kept. False when the file exists but cannot be read, or cannot be written
+// (it is then unchanged).
 bool SaveIniValue(const std::string& path, const std::string& key, const std::string& value);
 
 }  // namespace browser

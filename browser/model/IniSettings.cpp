@@ -56,7 +56,7 @@ void IniSettings::Load() {
   if (!std::filesystem::exists(path_, error)) {
     std::string text;
     for (const IntKey& key : kIntKeys) text += KeyLine(key.name, FormatD(key.defaultValue)) + "\n";
-    if (!WriteTextFile(path_, text, WriteMode::Truncate)) return;
+    if (!WriteTextFile(path_, text, WriteMode::Replace)) return;
   }
 
   std::vector<std::string> lines;

@@ -51,7 +51,7 @@ bool ListHeaderConfig::Write() const {
     if (entry.columnIndex < 0 || entry.columnIndex >= kListColumnCount) continue;
     text += std::string(ListHeaderNames[entry.columnIndex]) + "," + FormatD(entry.width) + "\n";
   }
-  return WriteTextFile(filePath_, text, WriteMode::Truncate);
+  return WriteTextFile(filePath_, text, WriteMode::Replace);
 }
 
 bool ListHeaderConfig::get_nHeaderEnum(int n, int& columnIndex) const {

@@ -13,9 +13,12 @@ namespace browser {
 std::vector<ListHeaderItem> MakeListHeaderItems(const std::vector<ListHeaderEntry>& entries) {
   std::vector<ListHeaderItem> items;
   std::array<bool, kListColumnCount> configured{};
+  // A column that the file lists twice is one item, at its first place.
   for (const ListHeaderEntry& entry : entries) {
+    if (entry.columnIndex < 0 || entry.columnIndex >= kListColumnCount || configured[entry.columnIndex])
+      continue;
     items.push_back({entry.width, entry.columnIndex, true});
-    if (entry.columnIndex >= 0 && entry.columnIndex < kListColumnCount) configured[entry.columnIndex] = true;
+    configured[entry.columnIndex] = true;
   }
   for (int column = 0; column < kListColumnCount; ++column) {
     if (!configured[column]) items.push_back({ListHeaderConfig::kDefaultWidth, column, false});

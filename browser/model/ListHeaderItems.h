@@ -18,8 +18,9 @@ struct ListHeaderItem {
   bool operator==(const ListHeaderItem&) const = default;
 };
 
-// The configured columns (shown), then every other column index with the
-// default width (not shown): always 24 items for valid entries.
+// The configured columns (shown; a column listed twice at its first place,
+// an index outside 0 to 23 left out), then every other column index with the
+// default width (not shown): always 24 items, one per column.
 std::vector<ListHeaderItem> MakeListHeaderItems(const std::vector<ListHeaderEntry>& entries);
 
 // Swaps item `index` with the one `offset` places away (-1 up, +1 down) and

@@ -1,8 +1,8 @@
 #include "browser/model/TextFile.h"
 
 #include <fstream>
-#include <iterator>
 
+#include "platform/files/ReplaceFile.h"
 #include "platform/text/CodePage.h"
 
 namespace browser {
@@ -18,10 +18,24 @@ std::string ToTextModeCp932(std::string_view utf8) {
   return bytes;
 }
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in) return std::nullopt;
+  // The stream's own read turns a failing read (a folder, an I/O error) into
+  // its bad state; reading through its buffer directly would throw.
+  std::string bytes;
+  char buffer[16 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  const std::optional<std::string> content = ReadFileBytes(path);
+  if (!content) return false;
+  const std::string& bytes = *content;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
@@ -36,6 +50,10 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 WriteOutcome WriteTextFileOutcome(const std::string& path, std::string_view utf8, WriteMode mode) {
+  if (mode == WriteMode::Replace) {
+    return platform::files::ReplaceFileContents(path, ToTextModeCp932(utf8)) ? WriteOutcome::Written
+                                                                             : WriteOutcome::NotOpened;
+  }
   const auto openMode = std::ios::binary | (mode == WriteMode::Append ? std::ios::app : std::ios::trunc);
   std::ofstream out(path, openMode);
   if (!out) return WriteOutcome::NotOpened;

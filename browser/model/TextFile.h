@@ -2,6 +2,7 @@
 // Text files of the browser: UTF-8 inside, CP932 bytes on disk, written and
 // read the way a text-mode stream does it ("\n" on disk is CR LF).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,20 @@ namespace browser {
 // becomes CR LF; a character CP932 lacks becomes '?'.
 std::string ToTextModeCp932(std::string_view utf8);
 
+// The whole file's bytes; nothing when it cannot be opened or read (a folder,
+// an I/O error). Never throws.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
 // Reads the lines of a CP932 text file into UTF-8 texts: a line ends at LF,
 // a CR just before the LF is dropped, a last line without line end counts.
-// False when the file cannot be opened (the list is then left as it was).
+// False when the file cannot be opened or read (the list is then left as it
+// was).
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
-enum class WriteMode { Truncate, Append };
+// Truncate rewrites the file in place, Append adds to its end, Replace writes
+// a new file beside it and renames it over the old one, so that a failed save
+// leaves the old file whole (the way every settings file is saved).
+enum class WriteMode { Truncate, Append, Replace };
 
 // How a write ended: written and closed; not opened (the file is as it was);
 // or opened, but the write or the close failed (the file may be cut short).

@@ -10,9 +10,15 @@ namespace browser {
 
 namespace {
 
-// The reader splits at every apostrophe and every line end, so a catalogue
-// text must hold neither: an apostrophe becomes the typographic one, a line
-// break (CR LF, CR or LF) one blank.
+// The line tags without their apostrophe: a text ending in one of these
+// would form a tag with the separator after it.
+constexpr std::string_view kTagStarts[] = {"100 - ", "200 - ", "300 - "};
+
+// The reader splits at every apostrophe and every line end, and removes
+// every tag wherever it stands, so a catalogue text must hold no apostrophe
+// or line break and must not end in a tag's start: an apostrophe becomes the
+// typographic one, a line break (CR LF, CR or LF) one blank, and the blank
+// that would complete a tag is dropped.
 std::string FieldText(const std::string& text) {
   std::string field;
   field.reserve(text.size());
@@ -26,6 +32,9 @@ std::string FieldText(const std::string& text) {
     } else {
       field += c;
     }
+  }
+  for (const std::string_view tagStart : kTagStarts) {
+    if (field.ends_with(tagStart)) field.pop_back();
   }
   return field;
 }

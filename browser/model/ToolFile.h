@@ -13,7 +13,8 @@ namespace browser {
 
 // Appends "\n" + line 100, "\n" + line 200 and "\n" + line 300 of one row to
 // `text` (UTF-8), using the output settings of `settings`. An apostrophe in a
-// text field becomes "’" and a line break a blank, so no field can shift.
+// text field becomes "’", a line break a blank, and a text ending in a tag's
+// start ("100 - ") loses its last blank, so no field can shift.
 void FormatToolFileLines(const ToolListItem& row, const IniSettings& settings, std::string& text);
 
 enum class ToolExportResult {

@@ -1,50 +1,16 @@
 #include "lumo/foundation/WindowPlacement.h"
 
+#include "lumo/foundation/PlacementText.h"
 #include "platform/gui/Profile.h"
 
 #include <wx/gdicmn.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
-#include <optional>
-#include <string_view>
 
 namespace lumo::mfc {
 namespace {
-
-constexpr std::size_t kNumbers = 10;
-// The literal parts around the ten numbers.
-constexpr std::array<std::string_view, kNumbers> kLabels{"flags(", "),showCmd(",  "),ptMin(", ",", "),ptMax(",
-                                                         ",",      "),rcNormal(", ",",        ",", ","};
-
-// Reads the ten numbers the way a scanf of the format does: whitespace before a number is
-// skipped, a sign is allowed, every literal must match; text after the last number is ignored.
-// A number outside 32 bits counts as not converted.
-std::optional<std::array<std::int32_t, kNumbers>> ParsePlacementText(std::string_view text) {
-  std::array<std::int32_t, kNumbers> numbers{};
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < kNumbers; ++i) {
-    if (text.substr(at, kLabels[i].size()) != kLabels[i]) return std::nullopt;
-    at += kLabels[i].size();
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    std::int64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), magnitude);
-    if (error != std::errc() || magnitude < 0) return std::nullopt;
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-      return std::nullopt;
-    numbers[i] = static_cast<std::int32_t>(value);
-    at = static_cast<std::size_t>(end - text.data());
-  }
-  return numbers;
-}
 
 // `to - from` saturated to 32 bits.
 std::int32_t Extent(std::int32_t from, std::int32_t to) {
@@ -82,11 +48,10 @@ bool ReadWindowPlacement(const std::string& key, WindowPlacement& placement) {
 
 bool WriteWindowPlacement(const std::string& key, const WindowPlacement& placement) {
   const auto& r = placement.rcNormalPosition;
-  char text[160];
-  std::snprintf(text, sizeof text, "flags(%d),showCmd(%d),ptMin(%d,%d),ptMax(%d,%d),rcNormal(%d,%d,%d,%d)",
-                static_cast<int>(placement.showCmd), static_cast<int>(placement.flags),
-                placement.ptMinPosition.x, placement.ptMinPosition.y, placement.ptMaxPosition.x,
-                placement.ptMaxPosition.y, r.left, r.right, r.top, r.bottom);
+  const std::string text = FormatPlacementText(
+      {static_cast<std::int32_t>(placement.showCmd), static_cast<std::int32_t>(placement.flags),
+       placement.ptMinPosition.x, placement.ptMinPosition.y, placement.ptMaxPosition.x,
+       placement.ptMaxPosition.y, r.left, r.right, r.top, r.bottom});
   return platform::gui::WriteProfileString(kWindowPlacementSection, key, text);
 }
 

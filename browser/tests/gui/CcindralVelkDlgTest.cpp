@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -18,6 +20,7 @@
 #include "browser/tests/gui/WindowInput.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/ResourceImages.h"
 
 namespace browser::testing {
 namespace {
@@ -104,6 +107,42 @@ TEST_F(MainDialogTest, OpensWithItsTitleColumnsTooltipsAndButtons) {
     EXPECT_EQ(Text(list->GetItemText(1, 4)), "8");
     EXPECT_EQ(Text(list->GetItemText(1, 9)), "設定なし");
     SaveScreenshotAs(dialog, "browser-main-dialog.png");
+  });
+}
+
+// The colour the screen shows at `point` of `window`'s client area.
+wxColour ScreenColourAt(wxWindow& window, const wxPoint& point) {
+  const wxPoint onScreen = window.ClientToScreen(point);
+  wxBitmap pixel(1, 1, 24);
+  wxMemoryDC memory(pixel);
+  wxScreenDC screen;
+  memory.Blit(0, 0, 1, 1, &screen, onScreen.x, onScreen.y);
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = pixel.ConvertToImage();
+  return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+
+TEST_F(MainDialogTest, PaintsTheBandAtTheTopAndCarriesTheProgramAndButtonIcons) {
+  const wxImage band = platform::gui::LoadResourceImage(IDB_BAND);
+  ASSERT_EQ(band.GetSize(), wxSize(4000, 24));
+  RunDialog({}, [&](CcindralVelkDlg& dialog) {
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return IsOnScreen(dialog); }));
+    dialog.Refresh();
+    gui_testing::ProcessEvents(200);
+    for (const wxPoint point : {wxPoint(3, 3), wxPoint(3, 22), wxPoint(400, 10)}) {
+      const wxColour shown = ScreenColourAt(dialog, point);
+      const wxColour drawn(band.GetRed(point.x, point.y), band.GetGreen(point.x, point.y),
+                           band.GetBlue(point.x, point.y));
+      EXPECT_NEAR(shown.Red(), drawn.Red(), 8) << point.x << ", " << point.y;
+      EXPECT_NEAR(shown.Green(), drawn.Green(), 8) << point.x << ", " << point.y;
+      EXPECT_NEAR(shown.Blue(), drawn.Blue(), 8) << point.x << ", " << point.y;
+    }
+    EXPECT_GE(dialog.GetIcons().GetIconCount(), 2u);
+    for (const int id : {IDC_SEARCH, IDC_OPTION, IDC_RESET, IDC_DELETE}) {
+      auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+      ASSERT_TRUE(button) << id;
+      EXPECT_EQ(button->GetBitmap().GetSize(), wxSize(32, 32)) << id;
+    }
   });
 }
 

@@ -117,12 +117,12 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
 
   // The pointer to `screen` over `dialog`, which first comes to the top: the GUI tests of the
   // suite share one display, and another program's window may lie over it.
-  void MoveTo(DlgDetail& dialog, const wxPoint& screen) {
+  void MoveTo(wxWindow& dialog, const wxPoint& screen) {
     dialog.Raise();
     gui_testing::ProcessEvents();
     input.MoveTo(screen);
   }
-  void ClickAt(DlgDetail& dialog, const wxPoint& screen) {
+  void ClickAt(wxWindow& dialog, const wxPoint& screen) {
     MoveTo(dialog, screen);
     input.Click(1);
   }

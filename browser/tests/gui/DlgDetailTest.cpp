@@ -319,8 +319,9 @@ TEST_F(DetailDialogTest, TheProductButtonOpensOnlyAWebAddress) {
       MoveTo(dialog, Middle(dialog));
       gui_testing::ProcessEvents();
       PressButton(dialog, DlgDetail::kProductInfo);
+      // The opener creates the file before it writes the address: wait for the whole line.
       if (!c.opens.empty()) {
-        gui_testing::WaitFor([&] { return std::filesystem::exists(opened); }, 3000);
+        gui_testing::WaitFor([&] { return platform::testing::ReadBytes(opened) == c.opens + "\n"; });
       }
       PressButton(dialog, wxID_CANCEL);
     });

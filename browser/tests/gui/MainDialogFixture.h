@@ -22,9 +22,13 @@ namespace browser::testing {
 using platform::testing::ReadBytes;
 using platform::testing::WriteBytes;
 
-class MainDialogTest : public ::testing::Test {
+// `Base` is the fixture of what else the test needs (a live catalogue ...); its SetUp comes first.
+template <typename Base>
+class MainDialogTestOn : public Base {
  protected:
   void SetUp() override {
+    Base::SetUp();
+    if (this->IsSkipped()) return;
     previous = std::filesystem::current_path();
     std::filesystem::current_path(work.Path());
     // Every test of this program writes the same settings, so tests running side by side
@@ -37,6 +41,7 @@ class MainDialogTest : public ::testing::Test {
     if (!previous.empty()) std::filesystem::current_path(previous);
     EXPECT_TRUE(unscripted.Shown().empty())
         << "a message box that the test did not expect: " << unscripted.Shown().front().text;
+    Base::TearDown();
   }
 
   // Runs the dialog modally with `arguments`; `action` runs inside the modal loop, and the
@@ -59,6 +64,8 @@ class MainDialogTest : public ::testing::Test {
   // Answers every box that a test's own script does not, so that none can wait for a person.
   platform::gui::ScriptedMessageResponder unscripted;
 };
+
+using MainDialogTest = MainDialogTestOn<::testing::Test>;
 
 // A fetched tool with a key, a name and a diameter.
 inline CindralLib::ToolData FetchedTool(const std::string& id, const std::string& name, double dia) {

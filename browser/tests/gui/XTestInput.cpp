@@ -54,6 +54,14 @@ void XTestInput::Click(unsigned button) {
   Release(button);
 }
 
+void XTestInput::DoubleClick(unsigned button) {
+  for (int click = 0; click < 2; ++click) {
+    XTestFakeButtonEvent(XDisplay(), button, True, 0);
+    XTestFakeButtonEvent(XDisplay(), button, False, 0);
+  }
+  Flush();
+}
+
 void XTestInput::ClickAt(const wxPoint& screen, unsigned button) {
   MoveTo(screen);
   Click(button);

@@ -24,6 +24,8 @@ class XTestInput {
   void Press(unsigned button);
   void Release(unsigned button);
   void Click(unsigned button);
+  // Two clicks as one double click: the program sees none of it before the second release.
+  void DoubleClick(unsigned button);
   void ClickAt(const wxPoint& screen, unsigned button = 1);
   void KeyDown(unsigned long keySym);
   void KeyUp(unsigned long keySym);

@@ -70,6 +70,17 @@ TEST(BoostIni, MissingOrRejectedFileLeavesTheSwitchesAsTheyWere) {
       {"misnamed element", replaced("</openURL_misumi", "</openURL_mosumi")},
       {"misplaced element", replaced("\t<openURL_amazon>0</openURL_amazon>\n", "")},
       {"no number", replaced(">0</openURL_monotaro", ">x</openURL_monotaro")},
+      // Files on which the archive's own reader ended the process or read out of bounds.
+      {"cut after the header", good.substr(0, good.find("<Root"))},
+      {"cut after Root", good.substr(0, good.find("</Root>") + 8)},
+      {"end tag longer than the element's name", replaced("</openURL_amazon>", "</openUpenURL_amazon>")},
+      // Other archives not of the expected form.
+      {"number beyond 32 bits", replaced(">0</openURL_misumi", ">2147483648</openURL_misumi")},
+      {"fourth switch", replaced("</Root>", "<openURL_other>1</openURL_other></Root>")},
+      {"text beside the switches", replaced("\t<openURL_misumi>", "x<openURL_misumi>")},
+      {"second Root", replaced("</boost_serialization>", "<Root></Root></boost_serialization>")},
+      {"declarations of its own",
+       replaced("<!DOCTYPE boost_serialization>", "<!DOCTYPE boost_serialization [<!ENTITY one \"1\">]>")},
   };
   for (const auto& c : cases) {
     const std::string path = dir.File("bini.txt");

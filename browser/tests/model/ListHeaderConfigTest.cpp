@@ -116,6 +116,17 @@ TEST(ListHeaderItems, ConfiguredColumnsComeFirstThenTheOthersByIndex) {
   EXPECT_EQ(MakeListHeaderItems({}).front(), (ListHeaderItem{100, 0, false}));
 }
 
+TEST_F(ListHeaderConfigTest, ColumnListedTwiceIsOneItemAtItsFirstPlace) {
+  WriteBytes(path, "\x8d\x48\x8b\xef\x96\xbc,250\r\n\x8e\xf1\x8c\x61,80\r\n\x8d\x48\x8b\xef\x96\xbc,100\r\n");
+  ListHeaderConfig config = Make();
+  ASSERT_TRUE(config.Read());
+  const std::vector<ListHeaderItem> items = MakeListHeaderItems(config.entries);
+  ASSERT_EQ(items.size(), 24u);
+  EXPECT_EQ(items[0], (ListHeaderItem{250, 0, true}));
+  EXPECT_EQ(items[1], (ListHeaderItem{80, 17, true}));
+  EXPECT_EQ(ShownListHeaderEntries(items), (Entries{{0, 250}, {17, 80}}));
+}
+
 TEST(ListHeaderItems, MovesWholeItemsAndNothingAtTheEnds) {
   std::vector<ListHeaderItem> items = MakeListHeaderItems({{17, 80}, {0, 200}});
   const std::vector<ListHeaderItem> before = items;

@@ -91,5 +91,33 @@ TEST(ToolFileRoundTrip, PlugInReadsEveryFieldOfEveryCheckedTool) {
   EXPECT_EQ(records[1].feedRate, 0);
 }
 
+TEST(ToolFileRoundTrip, TextEndingInALineTagsStartShiftsNoField) {
+  platform::testing::TemporaryFolder dir;
+  IniSettings settings(dir.File("ini.txt"), nullptr);
+  ToolListItem row;
+  CindralLib::ToolData& t = row.tool;
+  t.ID = "T200 - ";                   // before line 200's first number
+  t.NAME = "超硬エンドミル L100 - ";  // the template " L@dLength@ - " on a 100 mm tool
+  t.SERIES = "S";
+  t.MODEL = "300 - ";
+  t.TYPE = 101;
+  t.LENGTH = 100;
+  t.DIA = 6;
+  t.SHANK_SHAPE = "ストレート";
+
+  const std::string path = dir.File("convertToolFile.txt3");
+  ASSERT_EQ(WriteCheckedTools({row}, {true}, settings, path), ToolExportResult::Written);
+  std::vector<chook::ToolFileRecord> records;
+  ASSERT_TRUE(chook::ReadToolFile(path, records));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].NAME, "超硬エンドミル L100 -");
+  EXPECT_EQ(records[0].SERIES, "S");
+  EXPECT_EQ(records[0].MODEL, "300 -");
+  EXPECT_EQ(records[0].TYPE, 101);
+  EXPECT_EQ(records[0].LENGTH, 100);
+  EXPECT_EQ(records[0].DIA, 6);
+  EXPECT_EQ(records[0].SHANK_SHAPE, "ストレート");
+}
+
 }  // namespace
 }  // namespace browser

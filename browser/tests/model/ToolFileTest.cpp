@@ -2,42 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
 namespace {
 
+using platform::testing::FileSizeLimit;
 using platform::testing::ReadBytes;
 using platform::testing::TemporaryFolder;
 using platform::testing::WriteBytes;
-
-// Limits the size of files this process writes while it exists; a write past
-// the limit fails (EFBIG) instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved{};
-  void (*previousHandler)(int) = SIG_DFL;
-};
 
 class ToolFileTest : public ::testing::Test {
  protected:
