@@ -2,11 +2,15 @@
 """Writes sample-data.sql, the sample tool catalogue, from a fixed seed.
 
     catalogue/generate.py > catalogue/sample-data.sql
+    catalogue/generate.py --tools 20000 > build/catalogue-20000.sql
 
 The output is committed; run this again only to change the sample. Every run
-with the same seed writes the same bytes. The makers are invented.
+with the same seed writes the same bytes. The makers are invented. --tools sets
+how many generated tools the catalogue holds (640 by default, the committed
+sample), for benchmarks that need a larger one.
 """
 
+import argparse
 import math
 import random
 
@@ -167,12 +171,12 @@ def conditions(tool_id, dia, flutes, code, level, rows):
     return out
 
 
-def make_tools():
+def make_tools(count):
     tools = []
     types = list(TYPE_WEIGHTS.items())
     makers = [m for m in MAKERS[:-1]]
     serial = {}
-    for index in range(640):
+    for index in range(count):
         maker = makers[index % len(makers)]
         # Every type code appears: the first tools walk them in order.
         tool_type = types[index][0] if index < len(types) else pick(types)
@@ -270,7 +274,9 @@ def insert(table, columns, rows):
 
 
 def main():
-    tools = make_tools() + special_tools()
+    parser = argparse.ArgumentParser(description="Writes the sample tool catalogue as SQL.")
+    parser.add_argument("--tools", type=int, default=640, help="number of generated tools")
+    tools = make_tools(parser.parse_args().tools) + special_tools()
     out = ["-- Sample tool catalogue written by catalogue/generate.py; do not edit by hand.",
            "set client_encoding = 'UTF8';", ""]
     maker_cols = ["MANUFACTURER", "NAME_JP", "NAME_EN", "URL_JP", "URL_EN", "COMMENT"]

@@ -63,6 +63,9 @@ create table TOOL_PARAMETER (
   SHANK_DIA numeric(8, 3),
   SHANK_SHAPE varchar(40)
 );
+-- The search pages its tools in the order of diameter and key: with a diameter in the
+-- condition, the first pages are read along this index instead of sorting every match.
+create index on TOOL_PARAMETER (DIA, ID);
 
 -- Non-zero where the catalogue holds cutting conditions for the work material.
 create table TOOL_ADAPTATION (

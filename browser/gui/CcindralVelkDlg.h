@@ -58,12 +58,17 @@ class CcindralVelkDlg : public norqs::VxDialog {
   ToolListCtrl* ToolList() const { return toolList; }
   norqs::VxToolPreviewCtrl* Preview() const { return preview; }
 
-  // Turns fetched tools into rows at the end of the list.
+  // Turns fetched tools into rows at the end of the list; tools handed over as an rvalue are
+  // moved into the rows.
   void AppendToolsToList(const CindralLib::ToolList& tools);
+  void AppendToolsToList(CindralLib::ToolList&& tools);
   // Shows the last element of `toolItems`, `record`, as the list's last row.
   void SetListRowText(const ToolListItem& record);
   // Shows every element of `toolItems` anew, in vector order.
   void RefreshList();
+  // Fetches the `count` tools of `condition` page by page into the list, under the progress
+  // dialog (whose button stops it).
+  void FetchToolsPaged(const std::string& condition, int count, CindralLib::CCindralDBAccess& access);
 
   // The system menu's items that the program adds: a separator and the About item.
   void AppendSystemMenuItems(wxMenu& menu) const;
@@ -98,7 +103,6 @@ class CcindralVelkDlg : public norqs::VxDialog {
   void OnBnClickedSearch(wxCommandEvent& event);
   void WriteMakerFile(CindralLib::CCindralDBAccess& access);
   bool RunSelector(std::string& condition);
-  void FetchToolsPaged(const std::string& condition, int count, CindralLib::CCindralDBAccess& access);
   void ShowDBErrorMessage(int result);
 
   // A double click on the list: the detail dialog of row `row` (-1: no row hit, nothing), and

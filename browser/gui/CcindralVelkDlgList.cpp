@@ -1,6 +1,7 @@
 // The main dialog's rows: fetched tools into the list, the list rebuilt from the vector,
 // and the Delete key.
 #include <ctime>
+#include <utility>
 
 #include "browser/gui/CcindralVelkDlg.h"
 #include "browser/gui/ToolListCtrl.h"
@@ -8,10 +9,14 @@
 namespace browser {
 
 void CcindralVelkDlg::AppendToolsToList(const CindralLib::ToolList& tools) {
+  AppendToolsToList(CindralLib::ToolList(tools));
+}
+
+void CcindralVelkDlg::AppendToolsToList(CindralLib::ToolList&& tools) {
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
-  toolItems.reserve(toolItems.size() + tools.size());
-  for (const CindralLib::ToolData& tool : tools) {
-    toolItems.push_back(MakeToolListItem(tool, iniSettings.toolNameAfter, makers, now, dateTexts));
+  ReserveRows(toolItems, tools.size());
+  for (CindralLib::ToolData& tool : tools) {
+    toolItems.push_back(MakeToolListItem(std::move(tool), iniSettings.toolNameAfter, makers, now, dateTexts));
     SetListRowText(toolItems.back());
   }
 }

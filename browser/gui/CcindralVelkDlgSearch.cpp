@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "browser/gui/BrowserResources.h"
 #include "browser/gui/CcindralVelkDlg.h"
@@ -116,7 +117,7 @@ void CcindralVelkDlg::FetchToolsPaged(const std::string& condition, int count,
   for (std::int64_t offset = 0; offset < count; offset += kPageSize) {
     CindralLib::ToolList tools;
     access.SearchTools("", PageCondition(condition, offset, kPageSize), tools);  // a failed page adds nothing
-    AppendToolsToList(tools);
+    AppendToolsToList(std::move(tools));
     DispatchWaitingEvents();
     if (progress.stopRequested == 1) break;
     if (progress.progressText)

@@ -1,9 +1,11 @@
 #include "browser/model/ToolRows.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
 #include <string_view>
+#include <utility>
 
 #include "browser/model/CFormat.h"
 #include "browser/model/ToolDimensions.h"
@@ -183,10 +185,10 @@ MakerData FindMakerName(const ToolData& tool, const MakerMap& makers) {
   return found == makers.end() ? MakerData{} : found->second;
 }
 
-ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNameAfter,
-                              const MakerMap& makers, std::int64_t now, DateTextCache& dates) {
+ToolListItem MakeToolListItem(ToolData fetched, const std::string& toolNameAfter, const MakerMap& makers,
+                              std::int64_t now, DateTextCache& dates) {
   ToolListItem row;
-  row.tool = fetched;
+  row.tool = std::move(fetched);
   RoundToFourDecimals(row.tool);
   ExpandToolNameTemplate(toolNameAfter, row.tool);
   row.maker = FindMakerName(row.tool, makers);
@@ -196,16 +198,21 @@ ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNa
   return row;
 }
 
-ToolListItem MakeToolListItem(const ToolData& fetched, const std::string& toolNameAfter, const MakerMap& makers,
+ToolListItem MakeToolListItem(ToolData fetched, const std::string& toolNameAfter, const MakerMap& makers,
                               std::int64_t now) {
   DateTextCache dates;
-  return MakeToolListItem(fetched, toolNameAfter, makers, now, dates);
+  return MakeToolListItem(std::move(fetched), toolNameAfter, makers, now, dates);
+}
+
+void ReserveRows(std::vector<ToolListItem>& toolItems, std::size_t more) {
+  const std::size_t needed = toolItems.size() + more;
+  if (needed > toolItems.capacity()) toolItems.reserve(std::max(needed, 2 * toolItems.capacity()));
 }
 
 void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,
                          const MakerMap& makers, std::int64_t now, DateTextCache& dates,
                          std::vector<ToolListItem>& toolItems) {
-  toolItems.reserve(toolItems.size() + fetched.size());
+  ReserveRows(toolItems, fetched.size());
   for (const ToolData& tool : fetched)
     toolItems.push_back(MakeToolListItem(tool, toolNameAfter, makers, now, dates));
 }

@@ -60,11 +60,17 @@ std::string GetStatusText(const CindralLib::ToolData& tool);
 CindralLib::MakerData FindMakerName(const CindralLib::ToolData& tool, const CindralLib::MakerMap& makers);
 
 // The row for one fetched tool: a rounded copy with the template appended,
-// its maker, status text, "設定なし" and no cutting condition.
-ToolListItem MakeToolListItem(const CindralLib::ToolData& fetched, const std::string& toolNameAfter,
+// its maker, status text, "設定なし" and no cutting condition. A tool handed
+// over as an rvalue is moved into the row instead of copied.
+ToolListItem MakeToolListItem(CindralLib::ToolData fetched, const std::string& toolNameAfter,
                               const CindralLib::MakerMap& makers, std::int64_t now, DateTextCache& dates);
-ToolListItem MakeToolListItem(const CindralLib::ToolData& fetched, const std::string& toolNameAfter,
+ToolListItem MakeToolListItem(CindralLib::ToolData fetched, const std::string& toolNameAfter,
                               const CindralLib::MakerMap& makers, std::int64_t now);
+
+// Makes room in `toolItems` for `more` rows. The capacity grows at least
+// twofold, so that a fetch page by page moves the rows only a few times
+// rather than at every page.
+void ReserveRows(std::vector<ToolListItem>& toolItems, std::size_t more);
 
 // Appends the rows of the fetched tools to `toolItems`, in fetch order.
 void AppendToolListItems(const CindralLib::ToolList& fetched, const std::string& toolNameAfter,

@@ -266,5 +266,18 @@ TEST(AppendToolListItems, AppendsNewRowsBehindTheOldOnes) {
   EXPECT_EQ(page[0].NAME, "EM");  // the fetched records stay as they were
 }
 
+TEST(AppendToolListItems, PagesOfTenMoveTheRowsOnlyAFewTimes) {
+  const CindralLib::ToolList page(10);
+  std::vector<ToolListItem> rows;
+  int reallocations = 0;
+  for (int n = 0; n < 1000; ++n) {
+    const std::size_t capacity = rows.capacity();
+    AppendToolListItems(page, "", {}, 0, rows);
+    if (rows.capacity() != capacity) ++reallocations;
+  }
+  EXPECT_EQ(rows.size(), 10000u);
+  EXPECT_LE(reallocations, 11);  // 10, 20, 40 ... 10240
+}
+
 }  // namespace
 }  // namespace browser

@@ -1,0 +1,271 @@
+// How fast the main dialog's result list fills, on the real dialog under a display:
+//  - rows: for 1,000 and 20,000 fetched tools, AppendToolsToList (the rows built), RefreshList,
+//    and the list's first paint after it; and what the heap grew by while building the rows
+//    and while showing them (the list is virtual: showing them should add nothing);
+//  - fetch (with the catalogue server, CINDRAL_DB_SETTINGS): the paged fetch behind the search
+//    button for about 1,000 tools (the default maxData; one diameter, as the selector asks
+//    for it) and for every tool of the catalogue: its total time with the list updates and
+//    the progress dialog, and the time of its first and of its last page.
+//
+//   xvfb-run -a -s "-screen 0 1600x1200x24 +extension GLX" build/bin/browser_main_dialog_benchmark
+//
+// A catalogue of 20,000 tools for the fetch:
+//   catalogue/generate.py --tools 20000 > build/catalogue-20000.sql
+//   CATALOGUE_DATA=build/catalogue-20000.sql BUILD_DIR=$PWD/build scripts/catalogue-server start
+
+#include <malloc.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/gui/BrowserResources.h"
+#include "browser/gui/CcindralVelkDlg.h"
+#include "browser/gui/ToolListCtrl.h"
+#include "browser/model/SearchFiles.h"
+#include "dbaccess/CindralDBAccess.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Profile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchmarkApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The bytes the heap hands out at the moment.
+long long HeapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+void DispatchWaitingEvents() {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  for (int round = 0; round < 20; ++round) {
+    while (loop->Pending()) loop->Dispatch();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+// Tools as the catalogue gives them: texts of the sample's lengths, the seventeen work
+// materials and three uses, and a few hundred distinct dates.
+CindralLib::ToolList FetchedTools(int count) {
+  const char* names[] = {"スクエアエンドミル", "ボールエンドミル", "ラジアスエンドミル", "ロングネックボール",
+                         "テーパーエンドミル"};
+  CindralLib::ToolList tools(count);
+  for (int i = 0; i < count; ++i) {
+    CindralLib::ToolData& t = tools[i];
+    const std::string type = std::to_string(100 + (i % 4) * 100);
+    t.ID = "AS-" + type + "-" + std::to_string(1000 + i);
+    t.MANUFACTURER = 1 + i % 9;
+    t.NAME = std::string(names[(i * 7) % 5]) + " φ" + std::to_string(1 + i % 20);
+    t.SERIES = "AS Pro";
+    t.MODEL = "AS1-" + std::to_string(1 + i % 20);
+    t.CODE = "AS" + std::to_string(10000 + i);
+    t.URL = "https://www.asahina-tools.example.jp/products/as1-" + std::to_string(1 + i % 20);
+    t.TYPE = 100 + (i % 4) * 100;
+    t.MATERIAL = 1 + i % 3;
+    t.COATING = 1 + i % 5;
+    t.COATING_NAME = "TiAlN";
+    t.COMMENT = i % 3 == 0 ? "高硬度材向け" : "";
+    t.STATUS = 1 + i % 3;
+    t.UPDATEDATE = "2024" + std::to_string(10 + i % 3) + std::to_string(10 + i % 19);
+    t.REGISTDATE = "2023" + std::to_string(10 + i % 2) + std::to_string(10 + i % 17);
+    t.RELEASEDATE = i % 5 == 0 ? "" : "20221130";
+    t.LENGTH = 50 + i % 100;
+    t.SHOLDER_LENGTH = 20;
+    t.FLUTE_LENGTH = 12.5;
+    t.DIA = 0.1 * ((i * 7919) % 200) + 0.5;
+    t.CRAD = 0.5;
+    t.FLUTE = 2 + i % 4;
+    t.TWIST_ANGLE = 30;
+    t.SHANK_DIA = 6;
+    t.SHANK_SHAPE = "ストレート";
+    for (int code = 1; code <= 17; ++code) t.adaptation[code] = (i + code) % 3;
+    for (int use = 1; use <= 3; ++use) t.usefulness[use] = (i + use) % 2;
+  }
+  return tools;
+}
+
+// A main dialog shown on the screen, modeless, for one measurement.
+class ShownDialog {
+ public:
+  ShownDialog() {
+    dialog.Create(browser::IDD_CINDRALVELK_DIALOG, nullptr);
+    DispatchWaitingEvents();
+  }
+  ~ShownDialog() {
+    dialog.DestroyWindow();
+    DispatchWaitingEvents();
+  }
+  browser::CcindralVelkDlg dialog{{}};
+};
+
+// The list's window that draws the rows (beside it, the header's).
+wxWindow* RowsWindow(browser::ToolListCtrl& list) {
+  for (wxWindow* child : list.GetChildren())
+    if (child->GetClassInfo()->GetClassName() == wxString("wxListMainWindow")) return child;
+  return &list;
+}
+
+struct RowsTiming {
+  double append = 0;   // ms
+  double refresh = 0;  // ms
+  double paint = 0;    // ms, until the list has drawn its rows
+  double Total() const { return append + refresh + paint; }
+  long long rowsHeap = 0;   // bytes the heap grew by while the rows were built
+  long long shownHeap = 0;  // and while they were shown
+};
+
+// Builds, shows and paints `count` rows in a new dialog.
+RowsTiming MeasureRows(int count) {
+  ShownDialog shown;
+  browser::CcindralVelkDlg& dialog = shown.dialog;
+  wxWindow* rows = RowsWindow(*dialog.ToolList());
+  bool painted = false;
+  rows->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    painted = true;
+    event.Skip();  // the list draws
+  });
+  CindralLib::ToolList tools = FetchedTools(count);
+
+  RowsTiming timing;
+  const long long heapBefore = HeapBytes();
+  const Clock::time_point start = Clock::now();
+  dialog.AppendToolsToList(std::move(tools));  // handed over, as the fetch does
+  const Clock::time_point appended = Clock::now();
+  timing.rowsHeap = HeapBytes() - heapBefore;
+  dialog.RefreshList();
+  const Clock::time_point refreshed = Clock::now();
+  // The list lays its rows out when idle, then draws them; Update draws at once instead of at
+  // the display's next frame.
+  wxTheApp->ProcessIdle();
+  painted = false;
+  rows->Update();
+  while (!painted && Milliseconds(refreshed, Clock::now()) < 2000)
+    wxEventLoopBase::GetActive()->DispatchTimeout(10);
+  const Clock::time_point drawn = Clock::now();
+  timing.shownHeap = HeapBytes() - heapBefore - timing.rowsHeap;
+  timing.append = Milliseconds(start, appended);
+  timing.refresh = Milliseconds(appended, refreshed);
+  timing.paint = Milliseconds(refreshed, drawn);
+  return timing;
+}
+
+// The median of `figure` over `timings`.
+template <typename Figure>
+double Median(std::vector<RowsTiming> timings, Figure figure) {
+  std::sort(timings.begin(), timings.end(),
+            [&](const RowsTiming& a, const RowsTiming& b) { return figure(a) < figure(b); });
+  return static_cast<double>(figure(timings[timings.size() / 2]));
+}
+
+void BenchRows(int count) {
+  constexpr int kRuns = 5;
+  std::vector<RowsTiming> timings;
+  for (int run = 0; run < kRuns; ++run) timings.push_back(MeasureRows(count));
+  const double best = std::min_element(timings.begin(), timings.end(), [](const auto& a, const auto& b) {
+                        return a.Total() < b.Total();
+                      })->Total();
+  std::printf(
+      "rows %6d (median of %d): AppendToolsToList %7.2f ms, RefreshList %6.3f ms, first paint %6.2f ms; "
+      "in all %7.2f ms (best %7.2f ms)\n",
+      count, kRuns, Median(timings, [](const RowsTiming& t) { return t.append; }),
+      Median(timings, [](const RowsTiming& t) { return t.refresh; }),
+      Median(timings, [](const RowsTiming& t) { return t.paint; }),
+      Median(timings, [](const RowsTiming& t) { return t.Total(); }), best);
+  const double rowsHeap = Median(timings, [](const RowsTiming& t) { return t.rowsHeap; });
+  std::printf(
+      "             heap: rows %+8.0f kB (%4.0f bytes a row; a row's element is %zu), showing them %+6.1f "
+      "kB\n",
+      rowsHeap / 1024, rowsHeap / count, sizeof(browser::ToolListItem),
+      Median(timings, [](const RowsTiming& t) { return t.shownHeap; }) / 1024);
+}
+
+int PageCount(int count) { return (count + browser::kPageSize - 1) / browser::kPageSize; }
+
+// The paged fetch of `condition`; with `alsoAlone`, also its pages fetched without the list
+// and the progress dialog, to tell the catalogue's share from the dialog's.
+void BenchFetch(const char* what, const std::string& condition, bool alsoAlone) {
+  CindralLib::CCindralDBAccess access;
+  int count = 0;
+  if (access.Connect() != 0 || access.GetToolCount(condition, count) != 0) {
+    std::printf("fetch: the catalogue server cannot be reached\n");
+    return;
+  }
+  const int pages = PageCount(count);
+  const auto fetchPage = [&](std::int64_t offset) {
+    CindralLib::ToolList tools;
+    access.SearchTools("", browser::PageCondition(condition, offset, browser::kPageSize), tools);
+    return tools;
+  };
+  ShownDialog shown;
+  browser::CcindralVelkDlg& dialog = shown.dialog;
+  const Clock::time_point start = Clock::now();
+  dialog.FetchToolsPaged(condition, count, access);
+  const double total = Milliseconds(start, Clock::now());
+
+  // The first and the last page once more, each fetched and put into the list alone.
+  const auto timePage = [&](std::int64_t offset) {
+    const Clock::time_point from = Clock::now();
+    dialog.AppendToolsToList(fetchPage(offset));
+    return Milliseconds(from, Clock::now());
+  };
+  const double first = timePage(0);
+  const double last = pages > 0 ? timePage(static_cast<std::int64_t>(pages - 1) * browser::kPageSize) : 0.0;
+  std::printf("fetch %s: %d tools in %d pages, %.0f ms in all (%.2f ms a page)\n", what, count, pages, total,
+              pages > 0 ? total / pages : 0.0);
+  std::printf("             first page %.2f ms, last page %.2f ms\n", first, last);
+  if (alsoAlone) {
+    const Clock::time_point from = Clock::now();
+    for (std::int64_t offset = 0; offset < count; offset += browser::kPageSize) fetchPage(offset);
+    std::printf("             the same pages without the dialog: %.0f ms\n",
+                Milliseconds(from, Clock::now()));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
+  wxApp::SetInstance(new BenchmarkApp);
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "the benchmark needs a display (run it under xvfb-run -a)\n");
+    return 2;
+  }
+  // The dialog's placement goes to a profile of its own, not the user's.
+  platform::gui::OpenProfileFile(std::filesystem::temp_directory_path() /
+                                 "cindral-main-dialog-benchmark.ini");
+  {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    platform::gui::ScriptedMessageResponder answers;  // no box may wait for a person
+    for (const int count : {1000, 20000}) BenchRows(count);
+    if (const char* settings = std::getenv("CINDRAL_DB_SETTINGS"); settings && *settings) {
+      // In the 20,000-tool catalogue, about 1,000 tools have this diameter.
+      BenchFetch("of one diameter (0.3 mm)",
+                 "where 1 = 1 and TOOL_PARAMETER.DIA >= 0.3 and TOOL_PARAMETER.DIA <= 0.3 ", true);
+      BenchFetch("of the whole catalogue", "where 1 = 1 ", false);
+    } else {
+      std::printf("fetch: no catalogue server (set CINDRAL_DB_SETTINGS)\n");
+    }
+  }
+  platform::gui::CloseProfile();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return 0;
+}
