@@ -12,8 +12,8 @@ namespace browser {
 void CcindralVelkDlg::BindToolListDoubleClick() {
   if (!toolList) return;
   // The rows lie in a window of their own inside the list (the column header in another); a
-  // double click there tells the row it hit, or none. The Enter key, which the list would
-  // take as an activation too, stays the dialog's default button.
+  // double click there tells the row it hit, or none. Bound to the double click itself, not
+  // to the list's activation, which the Enter key gives as well.
   wxWindow* rows = toolList->GetMainWindowOfCompositeControl();
   rows->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) {
     event.Skip();
