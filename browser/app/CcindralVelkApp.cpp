@@ -1,5 +1,6 @@
 #include "browser/app/CcindralVelkApp.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace {
 constexpr const char* kRegistryKey = "アプリケーション ウィザードで生成されたローカル アプリケーション";
 constexpr const char* kApplicationName = "cindralVelk";
 
+// The command line as the bytes the caller passed: wx decodes its own copy with the locale's
+// converter, which garbles a Japanese path under a non-UTF-8 locale and drops an argument that
+// is not valid UTF-8 under a UTF-8 one.
+std::vector<std::string> commandArguments;
+
 }  // namespace
 
 bool CcindralVelkApp::InitInstance() {
@@ -19,10 +25,8 @@ bool CcindralVelkApp::InitInstance() {
   platform::gui::OpenApplicationProfile(kRegistryKey, kApplicationName);
   SetAppDisplayName(kApplicationName);  // the caption of the program's message boxes
 
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].utf8_string());
   {
-    browser::CcindralVelkDlg dialog(arguments);
+    browser::CcindralVelkDlg dialog(commandArguments);
     SetTopWindow(&dialog);
     dialog.DoModal();  // OK (after the export) and Cancel end alike
     SetTopWindow(nullptr);
@@ -31,4 +35,9 @@ bool CcindralVelkApp::InitInstance() {
   return false;
 }
 
-wxIMPLEMENT_APP(CcindralVelkApp);
+wxIMPLEMENT_APP_NO_MAIN(CcindralVelkApp);
+
+int main(int argc, char** argv) {
+  commandArguments.assign(argv + std::min(argc, 1), argv + argc);
+  return wxEntry(argc, argv);
+}

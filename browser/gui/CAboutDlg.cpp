@@ -2,6 +2,9 @@
 
 #include <wx/stattext.h>
 
+#include <string>
+#include <vector>
+
 #include "browser/gui/BrowserResources.h"
 #include "lumo/foundation/ModulePath.h"
 #include "lumo/foundation/VersionStrings.h"
@@ -12,9 +15,11 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : Dialog(IDD_ABOUTBOX, parent) { Register
 
 std::string CAboutDlg::VersionLine() {
   std::string text = "Cindral ";
-  // The strings of the block of the user's interface language (the embedded section has no
-  // translation record to name one).
-  const lumo::os::VersionStrings strings = lumo::os::ReadVersionStrings(lumo::os::GetProgramPath());
+  // The first block the program holds, as the first translation of a version resource names it.
+  const lumo::filesystem::Path program = lumo::os::GetProgramPath();
+  const std::vector<std::string> blocks = lumo::os::ReadVersionBlocks(program);
+  if (blocks.empty()) return text + " Velk";
+  const lumo::os::VersionStrings strings = lumo::os::ReadVersionStrings(program, blocks.front());
   if (const auto found = strings.find("ProductVersion"); found != strings.end()) text += found->second;
   return text + " Velk";
 }

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/tooltip.h>
 
 #include <utility>
@@ -11,6 +12,7 @@
 #include "browser/gui/BrowserImages.h"
 #include "browser/gui/BrowserResources.h"
 #include "browser/gui/CAboutDlg.h"
+#include "browser/gui/PreTranslateFilter.h"
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/model/ListColumns.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
@@ -71,6 +73,7 @@ wxEND_EVENT_TABLE()
       headerConfig(AppMessageBox()),
       band(LoadBandBitmap()) {
   RegisterBrowserTemplates();
+  BindListInteraction();
   // Bound after the base's key hook, so it sees every key first.
   Bind(wxEVT_CHAR_HOOK, &CcindralVelkDlg::OnKeyHook, this);
 }

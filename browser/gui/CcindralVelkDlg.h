@@ -7,16 +7,20 @@
 //   CcindralVelkDlgList.cpp    rows into the list, rebuilding it, the Delete key
 //   CcindralVelkDlgSearch.cpp  the search road: selector, counts, paged fetch
 //   CcindralVelkDlgExport.cpp  the export behind "取り込む"
+//   CcindralVelkDlgInteraction.cpp  the list's handlers, the preview's mouse, options, web search
 //   CcindralVelkDlgDetail.cpp  a double click on a row: its detail dialog, the condition back
-// Handlers of other jobs join through entries of the event table in CcindralVelkDlg.cpp.
+// Handlers of other jobs join through entries of the event table in CcindralVelkDlg.cpp or are
+// bound by a Bind... function of their own file.
 
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "browser/gui/PreviewMouse.h"
 #include "browser/model/BoostIni.h"
 #include "browser/model/IniSettings.h"
 #include "browser/model/ListHeaderConfig.h"
@@ -28,9 +32,11 @@
 class wxButton;
 class wxCommandEvent;
 class wxKeyEvent;
+class wxListEvent;
 class wxMenu;
 class wxMouseEvent;
 class wxPaintEvent;
+class wxTimer;
 class wxToolTip;
 
 namespace CindralLib {
@@ -43,6 +49,7 @@ class VxToolPreviewCtrl;
 
 namespace browser {
 
+class PreTranslateFilter;
 class ToolListCtrl;
 
 class CcindralVelkDlg : public norqs::VxDialog {
@@ -105,6 +112,20 @@ class CcindralVelkDlg : public norqs::VxDialog {
   bool RunSelector(std::string& condition);
   void ShowDBErrorMessage(int result);
 
+  // The list's handlers, the preview's mouse, the options and the web search.
+  void BindListInteraction();
+  // Every event of the dialog's windows before their own handlers; never consumes one.
+  bool PreTranslateMessage(wxEvent& event);
+  void TrackListHover(const wxEvent& event);
+  // Shows the first selected row in the preview; nothing without a selection.
+  void ShowToolInPreview();
+  void OnLvnItemchangedToolList(wxListEvent& event);
+  void OnNMHoverToolList();
+  void OnLvnColumnclickToolList(wxListEvent& event);
+  void OnNotify(wxListEvent& event);
+  void OnBnClickedOption(wxCommandEvent& event);
+  void OnBnClickedWebSearch(wxCommandEvent& event);
+
   // A double click on the list: the detail dialog of row `row` (-1: no row hit, nothing), and
   // the condition taken there with OK into the row.
   void BindToolListDoubleClick();
@@ -124,11 +145,16 @@ class CcindralVelkDlg : public norqs::VxDialog {
   std::string versionText;
   norqs::VxToolPreviewCtrl* preview = nullptr;
   bool makerFilePending = true;
+  ToolListItem previewItem;  // the row last shown in the preview
+  PreviewMouseState previewMouse;
   ListHeaderConfig headerConfig;
+  bool sortAscending = true;  // direction of the next column sort, for every column
   BoostINI boostIni{1, 1, 1};
   // The instants of the date texts seen in this run, so that each is converted once.
   DateTextCache dateTexts;
   wxBitmap band;  // image 182, across the top of the dialog
+  std::unique_ptr<wxTimer> hoverTimer;  // the mouse resting over the list
+  std::unique_ptr<PreTranslateFilter> preTranslate;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -32,9 +32,24 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
   return pid;
 }
 
+// The title as the window manager shows it: the UTF-8 name, which a program sets whatever its
+// locale, else the legacy name.
 std::string WindowTitle(Display* display, Window window) {
-  char* name = nullptr;
   std::string title;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr && format == 8) {
+    title.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  if (!title.empty()) return title;
+  char* name = nullptr;
   if (XFetchName(display, window, &name) && name != nullptr) {
     title = name;
     XFree(name);

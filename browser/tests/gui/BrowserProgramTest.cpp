@@ -34,10 +34,12 @@ class BrowserProgram : public ::testing::Test {
     if (xDisplay) XCloseDisplay(xDisplay);
   }
 
-  platform::testing::ChildProcess Start(const std::vector<std::string>& arguments) {
-    return platform::testing::ChildProcess(
-        (folder.Path() / "cindralVelk").string(), arguments,
-        {{"HOME", folder.Path().string()}, {"XDG_CONFIG_HOME", (folder.Path() / "config").string()}});
+  platform::testing::ChildProcess Start(
+      const std::vector<std::string>& arguments,
+      platform::testing::ChildProcess::EnvironmentChanges environment = {}) {
+    environment["HOME"] = folder.Path().string();
+    environment["XDG_CONFIG_HOME"] = (folder.Path() / "config").string();
+    return platform::testing::ChildProcess((folder.Path() / "cindralVelk").string(), arguments, environment);
   }
 
   // Presses `keysym` with the keyboard on `window`, as a person at its keyboard would.
@@ -77,6 +79,16 @@ TEST_F(BrowserProgram, TheTitleEndsWithTheVersionTextAndTheCloseBoxEndsItWithout
   windows.RequestClose(*window);
   EXPECT_EQ(browser.Wait(), 0);
   EXPECT_FALSE(std::filesystem::exists(toolFile));
+}
+
+// The host passes its bytes as they are; the locale it runs under must not change them.
+TEST_F(BrowserProgram, AJapaneseVersionTextReachesTheTitleUnchangedUnderTheCLocale) {
+  const std::string toolFile = (folder.Path() / "工具" / "convertToolFile.txt3").string();
+  platform::testing::ChildProcess browser = Start({toolFile, "1.0版"}, {{"LC_ALL", "C"}, {"LANG", "C"}});
+  const auto window = windows.WaitForWindow(browser.Pid(), "Cindral  Velk v1.0版");
+  ASSERT_TRUE(window) << "no window titled \"Cindral  Velk v1.0版\"";
+  windows.RequestClose(*window);
+  EXPECT_EQ(browser.Wait(), 0);
 }
 
 }  // namespace

@@ -281,5 +281,26 @@ TEST_F(MainDialogTest, DeleteRemovesTheFirstSelectedRowAndCheckMarksStayWithThei
   });
 }
 
+// The list's state events are where the preview looks up the selected row: none may name a row
+// the vector no longer holds.
+TEST_F(MainDialogTest, RebuildingTheListAfterADeleteReportsNoRowPastTheEndOfTheRows) {
+  RunDialog({}, [&](CcindralVelkDlg& dialog) {
+    ToolListCtrl& list = *dialog.ToolList();
+    dialog.AppendToolsToList({FetchedTool("A", "a", 1), FetchedTool("B", "b", 2), FetchedTool("C", "c", 3)});
+    gui_testing::ProcessEvents();
+    std::vector<long> rowsPastTheEnd;
+    list.Bind(wxEVT_LIST_ITEM_DESELECTED, [&](wxListEvent& event) {
+      if (event.GetIndex() >= static_cast<long>(dialog.ToolItems().size()))
+        rowsPastTheEnd.push_back(event.GetIndex());
+      event.Skip();
+    });
+    list.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    list.SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    PressKey(list, XK_Delete);
+    EXPECT_EQ(RowIds(dialog), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(rowsPastTheEnd, std::vector<long>{});
+  });
+}
+
 }  // namespace
 }  // namespace browser::testing

@@ -137,13 +137,7 @@ TEST_F(PreviewMouseTest, ShiftMiddleDragOfHalfTheWidthPansByMinusHalfAViewWidth)
   const Eigen::Vector3d before = Record().viewCentre;
   const double viewWidth = Record().viewportSize.x / Record().zoom;
 
-  input.KeyDown(XK_Shift_L);
-  input.MoveTo(start);
-  input.Press(2);
-  input.MoveTo(start + wxPoint(r.width / 4, 0));
-  input.MoveTo(start + wxPoint(r.width / 2, 0));
-  input.Release(2);
-  input.KeyUp(XK_Shift_L);
+  input.Drag(2, start, start + wxPoint(r.width / 2, 0), XK_Shift_L);
   EXPECT_EQ(dialog->mouse.dragging, 0);
   const double expected = -0.5 * (r.width / 2 * 2.0 / r.width) * viewWidth;
   EXPECT_NEAR(Record().viewCentre.x() - before.x(), expected, 1e-9 * viewWidth);
@@ -151,10 +145,7 @@ TEST_F(PreviewMouseTest, ShiftMiddleDragOfHalfTheWidthPansByMinusHalfAViewWidth)
 
   // The same drag without Shift does nothing.
   const Eigen::Vector3d panned = Record().viewCentre;
-  input.MoveTo(start);
-  input.Press(2);
-  input.MoveTo(start + wxPoint(r.width / 2, r.height / 4));
-  input.Release(2);
+  input.Drag(2, start, start + wxPoint(r.width / 2, r.height / 4));
   EXPECT_EQ(Record().viewCentre, panned);
 }
 

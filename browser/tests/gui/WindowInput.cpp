@@ -64,6 +64,8 @@ Window Raise(wxWindow& window) {
 
 }  // namespace
 
+void BringToFront(wxWindow& window) { Raise(window); }
+
 bool IsOnScreen(wxWindow& window) { return TopLevelXWindow(window) != 0; }
 
 void ClickAt(wxWindow& window, int x, int y) {

@@ -21,6 +21,9 @@ void Click(wxWindow& window);
 // on `window`.
 void PressKey(wxWindow& window, unsigned long keySym);
 
+// Puts `window`'s top-level window above every other test window, for input sent to the screen.
+void BringToFront(wxWindow& window);
+
 // True once `window`'s top-level window is shown on the X server.
 bool IsOnScreen(wxWindow& window);
 

@@ -67,6 +67,16 @@ void XTestInput::ClickAt(const wxPoint& screen, unsigned button) {
   Click(button);
 }
 
+void XTestInput::Drag(unsigned button, const wxPoint& from, const wxPoint& to, unsigned long heldKey) {
+  if (heldKey) KeyDown(heldKey);
+  MoveTo(from);
+  Press(button);
+  MoveTo(from + (to - from) / 2);
+  MoveTo(to);
+  Release(button);
+  if (heldKey) KeyUp(heldKey);
+}
+
 void XTestInput::KeyDown(unsigned long keySym) { FakeKey(keySym, true); }
 
 void XTestInput::KeyUp(unsigned long keySym) { FakeKey(keySym, false); }
@@ -89,13 +99,16 @@ void XTestInput::Type(const std::string& text) {
   }
 }
 
-bool SaveScreenshot(wxWindow& window, const std::string& path) {
+wxImage ScreenImage(wxWindow& window) {
   platform::gui::testing::ProcessEvents(200);
   Display* display = XDisplay();
-  const wxRect rect = window.GetScreenRect();
+  // Only what lies on the screen: the server refuses to read past its edges.
+  const wxRect rect = window.GetScreenRect().Intersect(wxRect(
+      0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))));
+  if (rect.IsEmpty()) return wxImage();
   XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height,
                            AllPlanes, ZPixmap);
-  if (!shot) return false;
+  if (!shot) return wxImage();
   wxImage image(rect.width, rect.height);
   for (int y = 0; y < rect.height; ++y) {
     for (int x = 0; x < rect.width; ++x) {
@@ -104,6 +117,12 @@ bool SaveScreenshot(wxWindow& window, const std::string& path) {
     }
   }
   XDestroyImage(shot);
+  return image;
+}
+
+bool SaveScreenshot(wxWindow& window, const std::string& path) {
+  const wxImage image = ScreenImage(window);
+  if (!image.IsOk()) return false;
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   return image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class wxImage;
 class wxWindow;
 
 namespace browser::testing {
@@ -27,12 +28,18 @@ class XTestInput {
   // Two clicks as one double click: the program sees none of it before the second release.
   void DoubleClick(unsigned button);
   void ClickAt(const wxPoint& screen, unsigned button = 1);
+  // Drags with `button` held from `from` to `to` in two equal steps, the key `heldKey` (none
+  // when 0) held down throughout.
+  void Drag(unsigned button, const wxPoint& from, const wxPoint& to, unsigned long heldKey = 0);
   void KeyDown(unsigned long keySym);
   void KeyUp(unsigned long keySym);
   void Tap(unsigned long keySym);
   // Types plain ASCII letters, digits and punctuation into the focused window.
   void Type(const std::string& text);
 };
+
+// What the screen shows of the window (of its part on the screen).
+wxImage ScreenImage(wxWindow& window);
 
 // The window as it is on screen, saved as a PNG at `path`.
 bool SaveScreenshot(wxWindow& window, const std::string& path);

@@ -1,0 +1,313 @@
+// The main dialog's list interaction, preview mouse, options and web search, driven by real X
+// input: the XTest events reach the dialog as a person's clicks, drags and keys would.
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/image.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/timer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/gui/BrowserResources.h"
+#include "browser/gui/CcindralVelkDlg.h"
+#include "browser/gui/Dlg_0_option.h"
+#include "browser/gui/Dlg_ListHeader.h"
+#include "browser/gui/OptionPages.h"
+#include "browser/gui/ToolListCtrl.h"
+#include "browser/model/SettingsPaths.h"
+#include "browser/tests/gui/MainDialogFixture.h"
+#include "browser/tests/gui/WindowInput.h"
+#include "browser/tests/gui/XTestInput.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TemporaryFolder.h"
+
+namespace browser::testing {
+namespace {
+
+using platform::gui::MessageAnswer;
+using platform::gui::ScriptedMessageResponder;
+namespace gui = platform::gui::testing;
+
+// The rows' keys in row order, a checked row's key with a "*".
+std::vector<std::string> KeysAndChecks(const CcindralVelkDlg& dialog) {
+  std::vector<std::string> keys;
+  for (const ToolListItem& row : dialog.ToolItems()) keys.push_back(row.tool.ID + (row.checked ? "*" : ""));
+  return keys;
+}
+
+// A fetched tool with a shank, so that the preview draws all of it.
+CindralLib::ToolData ToolWithShank(const std::string& id, const std::string& name, double dia) {
+  CindralLib::ToolData tool = FetchedTool(id, name, dia);
+  tool.SHANK_DIA = dia;
+  return tool;
+}
+
+// Where the preview shows the tool: the bounding box of the pixels that are not the
+// background's black-to-blue gradient.
+wxRect ToolPixels(wxWindow& preview) {
+  const wxImage image = ScreenImage(preview);
+  int left = image.GetWidth(), right = -1, top = image.GetHeight(), bottom = -1;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (std::max(image.GetRed(x, y), image.GetGreen(x, y)) <= 40) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// The share of the preview's pixels in the cutting part's gold.
+double GoldShare(wxWindow& preview) {
+  const wxImage image = ScreenImage(preview);
+  int gold = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (image.GetRed(x, y) > image.GetBlue(x, y) + 60) ++gold;
+  return static_cast<double>(gold) / (image.GetWidth() * image.GetHeight());
+}
+
+// Runs an action once on the first shown top-level window of type `Shown`. From a timer, so
+// that it runs inside that window's modal loop, however a click started it.
+template <typename Shown>
+class WhenShown : public wxTimer {
+ public:
+  explicit WhenShown(std::function<void(Shown&)> action) : action(std::move(action)) { Start(50); }
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* shown = dynamic_cast<Shown*>(window);
+      if (!shown || !shown->IsShown()) continue;
+      Stop();
+      std::exchange(action, {})(*shown);
+      return;
+    }
+  }
+  bool Ran() const { return !action; }
+
+ private:
+  std::function<void(Shown&)> action;
+};
+
+class InteractionTest : public MainDialogTest {
+ protected:
+  void SetUp() override {
+    MainDialogTest::SetUp();
+    ASSERT_TRUE(input.Available()) << "the X server has no XTest extension";
+  }
+  void TearDown() override {
+    input.MoveTo({0, 0});
+    MainDialogTest::TearDown();
+  }
+
+  // Runs the dialog with `tools` in its list, wholly on the screen and above every other window.
+  void RunWithTools(const std::vector<CindralLib::ToolData>& tools,
+                    const std::function<void(CcindralVelkDlg&, ToolListCtrl&)>& action) {
+    RunDialog({WorkFile("tools.txt3"), "1"}, [&](CcindralVelkDlg& dialog) {
+      dialog.AppendToolsToList(tools);
+      dialog.Move(20, 20);
+      ASSERT_TRUE(gui::WaitFor([&] { return IsOnScreen(dialog); }));
+      BringToFront(dialog);
+      gui::ProcessEvents(100);
+      action(dialog, *dialog.ToolList());
+    });
+  }
+
+  // Screen point of list row `row`, `x` pixels into it (the check box at 10).
+  static wxPoint RowPoint(ToolListCtrl& list, long row, int x) {
+    wxRect rect;
+    list.GetItemRect(row, rect);
+    return list.ClientToScreen(wxPoint(rect.x + x, rect.y + rect.height / 2));
+  }
+  // Screen point of the header of list column `column`, `dx` pixels right of its middle.
+  static wxPoint HeaderPoint(ToolListCtrl& list, int column, int dx = 0) {
+    int x = 0;
+    for (int c = 0; c < column; ++c) x += list.GetColumnWidth(c);
+    wxRect firstRow;
+    list.GetItemRect(0, firstRow);  // the rows begin below the header
+    return list.ClientToScreen(wxPoint(x + list.GetColumnWidth(column) / 2 + dx, firstRow.y / 2));
+  }
+  static wxRect PreviewRect(CcindralVelkDlg& dialog) {
+    return dialog.FindWindow(IDC_PREVIEW)->GetScreenRect();
+  }
+
+  XTestInput input;
+  ScriptedMessageResponder answers;
+};
+
+TEST_F(InteractionTest, ACheckIsStoredInItsRowAndKeptThroughASortAndADelete) {
+  RunWithTools({FetchedTool("A", "a", 6), FetchedTool("B", "b", 8), FetchedTool("C", "c", 10)},
+               [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+                 input.ClickAt(RowPoint(list, 2, 10));
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"A", "B", "C*"}));
+
+                 input.ClickAt(HeaderPoint(list, 4));     // 工具径, ascending
+                 input.ClickAt(HeaderPoint(list, 4, 8));  // descending; aside, so no double click
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C*", "B", "A"}));
+                 EXPECT_TRUE(list.IsItemChecked(0));
+
+                 input.ClickAt(RowPoint(list, 1, 60));  // selects B
+                 PressKey(list, XK_Delete);
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C*", "A"}));
+                 EXPECT_TRUE(list.IsItemChecked(0));
+                 EXPECT_FALSE(list.IsItemChecked(1));
+               });
+}
+
+TEST_F(InteractionTest, HeaderClicksSortAscendingThenDescendingWhicheverColumnButTheCheckBoxes) {
+  RunWithTools({FetchedTool("B", "y", 2), FetchedTool("A", "z", 10), FetchedTool("C", "x", 5)},
+               [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+                 input.ClickAt(HeaderPoint(list, 1));  // 工具名, ascending
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C", "B", "A"}));
+                 input.ClickAt(HeaderPoint(list, 4));  // 工具径, descending
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"A", "C", "B"}));
+                 input.ClickAt(HeaderPoint(list, 0));  // the check boxes: nothing, the direction stays
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"A", "C", "B"}));
+                 input.ClickAt(HeaderPoint(list, 4, 8));  // 工具径, ascending
+                 EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"B", "C", "A"}));
+               });
+}
+
+TEST_F(InteractionTest, ThePreviewsClickOrderIsKeptWhenAnotherRowIsSelectedBetween) {
+  RunWithTools({ToolWithShank("A", "a", 6), ToolWithShank("B", "b", 8)},
+               [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+                 wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
+                 EXPECT_TRUE(ToolPixels(preview).IsEmpty()) << "nothing shown before a row is selected";
+                 input.ClickAt(RowPoint(list, 0, 60));
+                 const double front = GoldShare(preview);
+                 EXPECT_FALSE(ToolPixels(preview).IsEmpty());
+                 SaveScreenshotAs(dialog, "browser-main-dialog-preview.png");
+
+                 const wxRect r = PreviewRect(dialog);
+                 input.ClickAt({r.x + r.width / 2, r.y + r.height / 3});  // frames the cutting part
+                 const double cuttingPart = GoldShare(preview);
+                 EXPECT_GT(cuttingPart, 2 * front);
+
+                 input.ClickAt(RowPoint(list, 1, 60));                        // shows B in its front view
+                 input.ClickAt({r.x + r.width / 2, r.y + 2 * r.height / 3});  // the front view, not a fit
+                 EXPECT_LT(GoldShare(preview), cuttingPart / 2);
+               });
+}
+
+TEST_F(InteractionTest, ThePreviewTakesTheWheelAndAShiftMiddleDragInTheMainDialog) {
+  RunWithTools({ToolWithShank("A", "a", 6)}, [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+    wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
+    input.ClickAt(RowPoint(list, 0, 60));
+    const wxRect front = ToolPixels(preview);
+    ASSERT_FALSE(front.IsEmpty());
+    const wxRect r = PreviewRect(dialog);
+    const wxPoint centre(r.x + r.width / 2, r.y + r.height / 2);
+
+    input.MoveTo(centre);
+    input.Click(4);  // 30 zoom steps of 1 %
+    EXPECT_NEAR(ToolPixels(preview).width, front.width * 1.35, 3);
+    input.Click(5);
+    EXPECT_NEAR(ToolPixels(preview).width, front.width, 2);
+
+    // Half the preview's width to the right with Shift: the view moves by -0.5 of its width,
+    // so the tool follows the mouse by half the preview.
+    const wxPoint start(r.x + r.width / 4, centre.y);
+    input.Drag(2, start, start + wxPoint(r.width / 2, 0), XK_Shift_L);
+    const wxRect panned = ToolPixels(preview);
+    EXPECT_NEAR(panned.x - front.x, r.width / 2, 2);
+    EXPECT_NEAR(panned.y, front.y, 1);
+
+    // The same drag without Shift leaves the view alone.
+    input.Drag(2, start, start + wxPoint(r.width / 2, r.height / 8));
+    EXPECT_EQ(ToolPixels(preview), panned);
+  });
+}
+
+TEST_F(InteractionTest, AHoverShowsTheSelectedRowNotTheOneUnderTheMouse) {
+  RunWithTools({ToolWithShank("A", "a", 6), ToolWithShank("B", "b", 8), ToolWithShank("C", "c", 12)},
+               [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+                 wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
+                 input.ClickAt(RowPoint(list, 0, 60));
+                 const wxRect front = ToolPixels(preview);
+                 const wxRect r = PreviewRect(dialog);
+                 input.ClickAt({r.x + r.width / 2, r.y + r.height / 3});  // frames A's cutting part
+                 ASSERT_NE(ToolPixels(preview), front);
+
+                 // Resting over C shows A, the selected row, in its front view again.
+                 input.MoveTo(RowPoint(list, 2, 60));
+                 input.MoveTo(RowPoint(list, 2, 80));
+                 EXPECT_TRUE(gui::WaitFor([&] { return ToolPixels(preview) == front; }, 3000));
+               });
+}
+
+TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitchThemOff) {
+  platform::testing::TemporaryFolder bin("xdg-open");
+  const std::string record = bin.File("opened.txt");
+  const std::string script = bin.File("xdg-open");
+  platform::testing::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  platform::testing::ScopedEnvironment environment;
+  environment.Set("PATH", (bin.Path().string() + ":" + std::getenv("PATH")).c_str());
+  std::filesystem::remove(BoostIniFilePath());  // every site on
+
+  CindralLib::ToolData named = FetchedTool("A", " 超硬 EM 2&3 ", 6);
+  named.CODE = "超硬 EM 2&3";  // the name but for the blanks at its ends: no code part
+  CindralLib::ToolData coded = FetchedTool("B", "EM#1", 8);
+  coded.CODE = " X+1 ";
+  RunWithTools({named, coded}, [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+    wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
+    Click(webSearch);  // no row shown yet
+    EXPECT_FALSE(std::filesystem::exists(record));
+
+    input.ClickAt(RowPoint(list, 0, 60));
+    Click(webSearch);
+    input.ClickAt(RowPoint(list, 1, 60));
+    Click(webSearch);
+    const std::string name = "%20%E8%B6%85%E7%A1%AC%20EM%202%263%20";
+    EXPECT_EQ(platform::testing::ReadBytes(record),
+              "https://www.amazon.co.jp/s?k=" + name + "\n" + "https://www.monotaro.com/s/?c=&q=" + name +
+                  "\n" + "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name + "\n" +
+                  "https://www.amazon.co.jp/s?k=EM%231+X%2B1\n"
+                  "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1\n"
+                  "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231\n");
+
+    // The options button: all three sites off and OK; the search opens nothing from now on.
+    answers.Script({MessageAnswer::Yes});
+    WhenShown<Dlg_0_option> switchOff([&](Dlg_0_option& options) {
+      dynamic_cast<wxNotebook*>(options.FindWindow(Dlg_0_option::kTab))->SetSelection(2);
+      gui::ProcessEvents();
+      for (int id : {Dlg_0_op_url::kAmazon, Dlg_0_op_url::kMisumi, Dlg_0_op_url::kMonotaro})
+        Click(options.UrlPage()->CheckBox(id));
+      Click(*options.FindWindow(wxID_OK));
+    });
+    Click(*dialog.FindWindow(IDC_OPTION));
+    EXPECT_TRUE(switchOff.Ran());
+    EXPECT_TRUE(gui::WaitFor([&] { return !answers.Shown().empty(); }));
+    std::filesystem::remove(record);
+    Click(webSearch);
+    EXPECT_FALSE(std::filesystem::exists(record));
+  });
+  EXPECT_EQ(answers.Shown().size(), 1u);
+  std::filesystem::remove(BoostIniFilePath());
+}
+
+TEST_F(InteractionTest, ARightClickOnTheHeaderOpensTheColumnSettingsAndKeepsTheColumns) {
+  RunWithTools({FetchedTool("A", "a", 6)}, [&](CcindralVelkDlg&, ToolListCtrl& list) {
+    const int columns = list.GetColumnCount();
+    std::string caption;
+    WhenShown<Dlg_ListHeader> closer([&](Dlg_ListHeader& settings) {
+      caption = settings.GetTitle().utf8_string();
+      settings.EndDialog(wxID_CANCEL);
+    });
+    input.ClickAt(HeaderPoint(list, 2), 3);
+    EXPECT_TRUE(gui::WaitFor([&] { return closer.Ran(); }));
+    EXPECT_EQ(caption, "詳細表示の設定");
+    EXPECT_EQ(list.GetColumnCount(), columns);
+  });
+}
+
+}  // namespace
+}  // namespace browser::testing
