@@ -5,7 +5,8 @@ include(GoogleTest)
 # cindral_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
 #                   [RESOURCE_LOCK <names...>])
 # One GoogleTest executable; every TEST becomes its own CTest case. Tests that
-# move the one X pointer or type on the one keyboard take RESOURCE_LOCK x_input.
+# move the one X pointer or type on the one keyboard take RESOURCE_LOCK x_input, which also
+# labels them x_input: scripts/ctest-on-display runs them alone on the display.
 function(cindral_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -17,6 +18,9 @@ function(cindral_add_test name)
   # gtest_discover_tests' own PROPERTIES lose the structure of list values (two labels) and of
   # empty ones, so the properties are set by a file of ours that ctest reads after the list of
   # discovered tests (${name}_TESTS).
+  if("x_input" IN_LIST ARG_RESOURCE_LOCK)
+    list(APPEND ARG_LABELS x_input)
+  endif()
   set(properties "")
   foreach(property LABELS RESOURCE_LOCK)
     if(ARG_${property})

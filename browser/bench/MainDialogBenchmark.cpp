@@ -175,6 +175,8 @@ double Median(std::vector<RowsTiming> timings, Figure figure) {
 }
 
 void BenchRows(int count) {
+  // The first run takes fresh memory from the system; the later ones mostly reuse what the
+  // run before gave back.
   constexpr int kRuns = 5;
   std::vector<RowsTiming> timings;
   for (int run = 0; run < kRuns; ++run) timings.push_back(MeasureRows(count));
@@ -182,12 +184,15 @@ void BenchRows(int count) {
                         return a.Total() < b.Total();
                       })->Total();
   std::printf(
-      "rows %6d (median of %d): AppendToolsToList %7.2f ms, RefreshList %6.3f ms, first paint %6.2f ms; "
-      "in all %7.2f ms (best %7.2f ms)\n",
+      "rows %6d (median of %d): AppendToolsToList %6.2f ms, RefreshList %5.3f ms, first paint %6.2f ms\n",
       count, kRuns, Median(timings, [](const RowsTiming& t) { return t.append; }),
       Median(timings, [](const RowsTiming& t) { return t.refresh; }),
-      Median(timings, [](const RowsTiming& t) { return t.paint; }),
-      Median(timings, [](const RowsTiming& t) { return t.Total(); }), best);
+      Median(timings, [](const RowsTiming& t) { return t.paint; }));
+  std::printf(
+      "             in all %6.2f ms (best %6.2f ms; the first run, AppendToolsToList %6.2f ms, in all %6.2f "
+      "ms)\n",
+      Median(timings, [](const RowsTiming& t) { return t.Total(); }), best, timings.front().append,
+      timings.front().Total());
   const double rowsHeap = Median(timings, [](const RowsTiming& t) { return t.rowsHeap; });
   std::printf(
       "             heap: rows %+8.0f kB (%4.0f bytes a row; a row's element is %zu), showing them %+6.1f "

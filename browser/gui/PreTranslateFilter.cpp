@@ -20,9 +20,10 @@ int PreTranslateFilter::FilterEvent(wxEvent& event) {
 
 bool PreTranslateFilter::IsForDialog(const wxEvent& event) const {
   wxObject* object = event.GetEventObject();
-  wxWindow* window = wxDynamicCast(object, wxWindow);
+  // Not wxDynamicCast: it static_casts first, undefined for an object of another class.
+  wxWindow* window = dynamic_cast<wxWindow*>(object);
   if (!window) {
-    if (const wxMenu* menu = wxDynamicCast(object, wxMenu)) window = menu->GetWindow();
+    if (const auto* menu = dynamic_cast<const wxMenu*>(object)) window = menu->GetWindow();
   }
   return window && wxGetTopLevelParent(window) == &dialog;
 }

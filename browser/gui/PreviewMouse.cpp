@@ -22,7 +22,7 @@ wxRect PreviewRectangle(const wxWindow& dialog) {
 
 // The event's position in screen pixels.
 wxPoint ScreenPosition(const wxMouseEvent& event) {
-  const auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+  const auto* window = dynamic_cast<const wxWindow*>(event.GetEventObject());
   return window ? window->ClientToScreen(event.GetPosition()) : event.GetPosition();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chook/tests/PluginLoading.h"
 #include "chook/tests/ToolExamples.h"
 #include "chook/tests/ToolFileFixture.h"
 #include "platform/mastercam/Application.h"
@@ -54,7 +55,7 @@ class CindralCommand : public ::testing::Test {
 
   // Loads the plug-in file as the host does.
   void Load(const char* file = VELK_CINDRAL) {
-    plugin = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    plugin = chook::fixture::LoadPlugin(file);
     ASSERT_NE(plugin, nullptr) << dlerror();
     version = reinterpret_cast<ChookVersionEntry>(dlsym(plugin, kChookVersionEntry));
     main = reinterpret_cast<ChookMainEntry>(dlsym(plugin, kChookMainEntry));

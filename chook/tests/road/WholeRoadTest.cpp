@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "chook/tests/PluginLoading.h"
 #include "chook/tests/road/XSession.h"
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/ChookEntry.h"
@@ -108,7 +109,7 @@ class WholeRoad : public ::testing::Test {
 
     ResetDocument();
     CurrentDocument().folders[kMcFolderAddIns] = addIns.string() + "/";
-    plugin = dlopen(VELK_CINDRAL, RTLD_NOW | RTLD_LOCAL);
+    plugin = chook::fixture::LoadPlugin(VELK_CINDRAL);
     ASSERT_NE(plugin, nullptr) << dlerror();
     main = reinterpret_cast<ChookMainEntry>(dlsym(plugin, kChookMainEntry));
     ASSERT_NE(main, nullptr);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <gnu/libc-version.h>
 #include <filesystem>
 
 namespace platform::process {
@@ -16,7 +16,8 @@ TEST(ModulePath, ProgramPathIsTheRunningTestProgram) {
 
 TEST(ModulePath, AnAddressGivesTheFileThatHoldsIt) {
   EXPECT_EQ(ModulePathOf(reinterpret_cast<const void*>(&ProgramPath)), ProgramPath());
-  const std::filesystem::path libc = ModulePathOf(reinterpret_cast<const void*>(&std::strlen));
+  // A function of the C library alone: a sanitizer runtime intercepts common ones such as strlen.
+  const std::filesystem::path libc = ModulePathOf(reinterpret_cast<const void*>(&gnu_get_libc_version));
   EXPECT_TRUE(libc.is_absolute()) << libc;
   EXPECT_EQ(libc.filename().string().rfind("libc.so", 0), 0u) << libc;
   EXPECT_EQ(ModulePathOf(nullptr), "");
