@@ -99,6 +99,12 @@ bool CcindralVelkDlg::OnInitDialog() {
   if (toolList) {
     toolList->SetWindowStyleFlag(toolList->GetWindowStyleFlag() | wxLC_HRULES | wxLC_VRULES);
     toolList->EnableCheckBoxes(true);
+    // While it is destroyed the list still reports its rows' deselection to the handlers: they
+    // forget it as it goes, before it is only part of a list.
+    toolList->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+      if (event.GetEventObject() == toolList) toolList = nullptr;
+      event.Skip();
+    });
   }
   SetupListColumns();
   BindToolListDoubleClick();
