@@ -1,5 +1,6 @@
 #include "lumo/foundation/ThemeHelper.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,12 @@ using lumo::os::ThemeHelper;
 using lumo::os::ThemeHelperBase;
 
 namespace {
+
+// The programs that use the helper have the toolkit loaded all their life, and so has this
+// process: unloaded with the helper's last reference, GDK would strand what it allocates as it
+// loads. The helper's own load, reference count and unload are the same either way.
+[[maybe_unused]] void* const toolkitKeptLoaded =
+    dlopen(lumo::os::DefaultThemeLibrary, RTLD_NOW | RTLD_NODELETE);
 
 TEST(ThemeHelper, WithoutTheLibraryOrItsEntryPointsEveryFontRequestFails) {
   const char* libraries[] = {"libcindral-no-such-theme.so.0", "libm.so.6"};
