@@ -87,6 +87,7 @@ COATINGS = [(0, None), (1, "TiAlN"), (2, "AlCrN"), (3, "DLC"), (4, "ダイヤモ
             (6, "ノンコート")]
 SHANK_DIAS = [3, 4, 6, 8, 10, 12, 16, 20, 25]
 DIAS = [0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 16, 20]
+NECK_TAPERS = [0, 1, 2, 6, 12]
 COMMENTS = ["荒加工", "中仕上げ", "仕上げ", "側面加工", "溝加工", "等高線加工", "高能率加工", None, ""]
 
 
@@ -118,6 +119,16 @@ def shank_for(dia):
     return next(s for s in SHANK_DIAS if s >= dia)
 
 
+def neck_taper(drawn, neck_dia, shank_dia, height):
+    """The drawn neck taper angle, or the largest smaller one whose neck stays within the shank.
+
+    The angle is a half angle: the preview widens the neck's radius by tan(angle) per unit of
+    height from the top of the flutes to the shoulder."""
+    fits = [a for a in NECK_TAPERS
+            if a <= drawn and neck_dia / 2 + math.tan(math.radians(a)) * height <= shank_dia / 2]
+    return float(max(fits))
+
+
 def geometry(tool_type, dia):
     """Consistent dimensions (mm, degrees) for one tool of a type family."""
     family = tool_type // 100 if tool_type in TYPE_FAMILIES and tool_type not in (0, 550) else 1
@@ -140,7 +151,8 @@ def geometry(tool_type, dia):
         reach = dia * rng.choice([3, 4, 6, 8, 10, 16, 20, 30])
         g.update(NECK_DIA=round(neck_dia, 3), SHOLDER_LENGTH=round(reach, 3),
                  NECK_LENGTH=round(reach - g["FLUTE_LENGTH"], 3),
-                 NECK_TAPERANGLE=float(rng.choice([0, 1, 2, 6, 12])),
+                 NECK_TAPERANGLE=neck_taper(rng.choice(NECK_TAPERS), round(neck_dia, 3), float(shank),
+                                            round(reach, 3) - g["FLUTE_LENGTH"]),
                  NECK_RAD=rng.choice([0.0, 0.2, 0.5]), NECK_ANGLE=float(rng.choice([0, 15, 30])))
     if taper:
         g["TAPER_ANGLE"] = rng.choice([0.5, 1.0, 1.5, 2.0, 3.0, 5.0])

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/tests/LiveCatalogue.h"
@@ -55,6 +57,19 @@ TEST_F(CatalogueQueries, CountAndSearchReadTheWholeCatalogue) {
   ASSERT_EQ(db_.GetToolCount("where TYPE in (200, 201, 202, 203, 402)", ballTypes), DBRESULT_OK);
   EXPECT_GT(balls, 0);
   EXPECT_EQ(balls, ballTypes);
+}
+
+TEST_F(CatalogueQueries, NoLongNecksNeckIsWiderThanItsShank) {
+  // Measured as the preview draws the neck: its radius widens by tan(angle) per unit of height
+  // from the top of the flutes to the shoulder.
+  ToolList tools;
+  ASSERT_EQ(db_.SearchTools("", "where TYPE in (101, 201, 204, 301)", tools), DBRESULT_OK);
+  ASSERT_GT(tools.size(), 100u);
+  for (const ToolData& t : tools) {
+    const double neckEnd = t.NECK_DIA / 2 + std::tan(t.NECK_TAPERANGLE * std::numbers::pi / 180) *
+                                                (t.SHOLDER_LENGTH - t.FLUTE_LENGTH);
+    EXPECT_LE(neckEnd, t.SHANK_DIA / 2) << t.ID << ", neck taper " << t.NECK_TAPERANGLE;
+  }
 }
 
 TEST_F(CatalogueQueries, ToolStatementsReachTheServerByteForByte) {
