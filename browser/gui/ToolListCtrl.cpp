@@ -24,15 +24,10 @@ void ToolListCtrl::ShowRow(long row) {
 }
 
 void ToolListCtrl::ShowAllRows() {
-  // As after removing every row and adding them again: nothing selected or focused. The count
-  // goes first, so that no state event names a row the vector no longer holds.
-  const long count = rows ? static_cast<long>(rows->size()) : 0;
-  SetItemCount(count);
-  for (long row = FirstSelectedRow(); row != -1;
-       row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-    SetItemState(row, 0, wxLIST_STATE_SELECTED);
-  const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-  if (focused != -1) SetItemState(focused, 0, wxLIST_STATE_FOCUSED);
+  // As after removing every row and adding them again: nothing selected or focused, and, as
+  // then, no state event for each row that was selected (each would redraw the preview).
+  SetItemCount(0);
+  SetItemCount(rows ? static_cast<long>(rows->size()) : 0);
   Refresh();
 }
 
