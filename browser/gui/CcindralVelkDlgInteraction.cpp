@@ -51,7 +51,7 @@ bool CcindralVelkDlg::PreTranslateMessage(wxEvent& event) {
 // The list reports a hover once the mouse has rested over it for the hover time.
 void CcindralVelkDlg::TrackListHover(const wxEvent& event) {
   if (event.GetEventType() != wxEVT_MOTION || !toolList) return;
-  for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window; window = window->GetParent()) {
+  for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window; window = window->GetParent()) {
     if (window == toolList) {
       hoverTimer->StartOnce(kHoverMilliseconds);
       return;
