@@ -4,17 +4,23 @@
 
 namespace browser {
 
-ShowMessageFn AppMessageBox() {
-  return [](const std::string& text) { platform::gui::ShowAppMessageBox(text); };
-}
+using platform::gui::MessageAnswer;
+using platform::gui::MessageButtons;
+using platform::gui::MessageIcon;
 
-AskQuestionFn AppQuestionBox() {
-  return [](const std::string& text) {
-    using platform::gui::MessageAnswer;
-    return platform::gui::ShowAppMessageBox(text, platform::gui::MessageButtons::YesNo) == MessageAnswer::Yes;
+ShowMessageFn AppMessageBox(wxWindow* parent) {
+  return [parent](const std::string& text) {
+    platform::gui::ShowAppMessageBox(text, MessageButtons::Ok, MessageIcon::Default, parent);
   };
 }
 
-UserMessages AppMessages() { return {AppMessageBox(), AppQuestionBox()}; }
+AskQuestionFn AppQuestionBox(wxWindow* parent) {
+  return [parent](const std::string& text) {
+    return platform::gui::ShowAppMessageBox(text, MessageButtons::YesNo, MessageIcon::Default, parent) ==
+           MessageAnswer::Yes;
+  };
+}
+
+UserMessages AppMessages(wxWindow* parent) { return {AppMessageBox(parent), AppQuestionBox(parent)}; }
 
 }  // namespace browser

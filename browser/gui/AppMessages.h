@@ -7,15 +7,18 @@
 
 #include "browser/model/UserMessage.h"
 
+class wxWindow;
+
 namespace browser {
 
-// Shows each text in an application message box with an OK button.
-ShowMessageFn AppMessageBox();
+// Shows each text in an application message box with an OK button, over `parent` (null: the
+// active window).
+ShowMessageFn AppMessageBox(wxWindow* parent = nullptr);
 
-// Asks each text in an application message box with Yes/No buttons.
-AskQuestionFn AppQuestionBox();
+// Asks each text in an application message box with Yes/No buttons, over `parent`.
+AskQuestionFn AppQuestionBox(wxWindow* parent = nullptr);
 
 // AppMessageBox and AppQuestionBox together.
-UserMessages AppMessages();
+UserMessages AppMessages(wxWindow* parent = nullptr);
 
 }  // namespace browser

@@ -5,7 +5,7 @@
 // Its code is split by job:
 //   CcindralVelkDlg.cpp        construction, start-up, painting, system menu, event routing
 //   CcindralVelkDlgList.cpp    rows into the list, rebuilding it, the Delete key
-//   CcindralVelkDlgSearch.cpp  the search road: selector, counts, paged fetch
+//   CcindralVelkDlgSearch.cpp  the search button (its road: SearchRoad), the paged fetch
 //   CcindralVelkDlgExport.cpp  the export behind "取り込む"
 //   CcindralVelkDlgInteraction.cpp  the list's handlers, the preview's mouse, options, web search
 //   CcindralVelkDlgDetail.cpp  a double click on a row: its detail dialog, the condition back
@@ -108,9 +108,6 @@ class CcindralVelkDlg : public norqs::VxDialog {
 
   // The search road.
   void OnBnClickedSearch(wxCommandEvent& event);
-  void WriteMakerFile(CindralLib::CCindralDBAccess& access);
-  bool RunSelector(std::string& condition);
-  void ShowDBErrorMessage(int result);
 
   // The list's handlers, the preview's mouse, the options and the web search.
   void BindListInteraction();
@@ -152,7 +149,7 @@ class CcindralVelkDlg : public norqs::VxDialog {
   BoostINI boostIni{1, 1, 1};
   // The instants of the date texts seen in this run, so that each is converted once.
   DateTextCache dateTexts;
-  wxBitmap band;  // image 182, across the top of the dialog
+  wxBitmap band;                        // image 182, across the top of the dialog
   std::unique_ptr<wxTimer> hoverTimer;  // the mouse resting over the list
   std::unique_ptr<PreTranslateFilter> preTranslate;
 

@@ -1,5 +1,6 @@
 // The search road of the main dialog against the catalogue server, with the selector stand-in
-// answering from its condition files and the message boxes answered by script.
+// answering from its condition files and the message boxes answered by script. Every way the
+// road can go is tested against fakes in browser/tests/model.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/event.h>
@@ -24,7 +25,6 @@
 #include "browser/tests/gui/XTestInput.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/gui/MessageBox.h"
-#include "platform/text/CodePage.h"
 
 // Last: Xlib's macros (None ...) would clash with the names above.
 #include <X11/Xlib.h>
@@ -34,17 +34,12 @@ namespace browser::testing {
 namespace {
 
 using platform::gui::MessageAnswer;
-using platform::gui::MessageBoxRecord;
 using platform::gui::ScriptedMessageResponder;
 namespace gui_testing = platform::gui::testing;
 
-// 25 tools of diameter 2, and the one more of the same diameter.
+// 25 tools of diameter 2.
 const std::string kTwentyFive =
     "where TOOL_ATTRIBUTE.ID in (select ID from TOOL_PARAMETER where DIA = 2 order by ID limit 25) ";
-const std::string kTwentySix =
-    "where TOOL_ATTRIBUTE.ID in (select ID from TOOL_PARAMETER where DIA = 2 order by ID limit 26) ";
-const std::string kTen =
-    "where TOOL_ATTRIBUTE.ID in (select ID from TOOL_PARAMETER where DIA = 5 order by ID limit 10) ";
 
 // Watches the progress dialog while the fetch runs: the texts it showed, in order, and what to
 // do once it is on the screen. It looks at every event that the program handles and, through
@@ -114,12 +109,6 @@ class SearchRoadTest : public MainDialogTest {
 
   // Presses the search button (its click; the road behind it is what these tests look at).
   static void Search(CcindralVelkDlg& dialog) { ASSERT_TRUE(gui_testing::ClickButton(dialog, IDC_SEARCH)); }
-
-  static std::vector<std::string> Texts(const ScriptedMessageResponder& answers) {
-    std::vector<std::string> texts;
-    for (const MessageBoxRecord& box : answers.Shown()) texts.push_back(box.text);
-    return texts;
-  }
 };
 
 std::vector<std::string> RowIds(const CcindralVelkDlg& dialog) {
@@ -170,44 +159,6 @@ TEST_F(SearchRoadTest, ToolsOfOneDiameterArriveEachExactlyOnceAcrossThePages) {
   }
 }
 
-TEST_F(SearchRoadTest, OneMoreThanTheLimitAsksAndNoFetchesThemAllInPagesOfTen) {
-  SelectorAnswers({kTwentySix});
-  ScriptedMessageResponder answers({MessageAnswer::No});
-  ProgressWatcher progress;
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    EXPECT_EQ(RowIds(dialog).size(), 26u);
-  });
-  EXPECT_EQ(Texts(answers), std::vector<std::string>{
-                                "検索条件にあった工具数が25を超えました。\n条件を変えて再検索しますか?"});
-  EXPECT_EQ(answers.Shown().at(0).buttons, platform::gui::MessageButtons::YesNo);
-  EXPECT_EQ(answers.Shown().at(0).icon, platform::gui::MessageIcon::Question);
-  EXPECT_EQ(progress.texts, (std::vector<std::string>{"0/26", "10/26", "20/26"}));
-}
-
-TEST_F(SearchRoadTest, YesToTheLimitQuestionRunsTheSelectorAgain) {
-  SelectorAnswers({kTwentySix, kTen});
-  ScriptedMessageResponder answers({MessageAnswer::Yes});
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    EXPECT_EQ(RowIds(dialog).size(), 10u);
-  });
-  EXPECT_EQ(answers.Shown().size(), 1u);
-}
-
-TEST_F(SearchRoadTest, ACountOfZeroAnsweredNoShowsTheProgressForNoPageAndAddsNoRow) {
-  SelectorAnswers({"where TOOL_ATTRIBUTE.ID = 'none' "});
-  ScriptedMessageResponder answers({MessageAnswer::No});
-  ProgressWatcher progress;
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    EXPECT_TRUE(dialog.ToolItems().empty());
-  });
-  EXPECT_EQ(Texts(answers), std::vector<std::string>{"適合工具が0件です。\n\n再検索しますか？"});
-  EXPECT_TRUE(progress.shown);
-  EXPECT_TRUE(progress.texts.empty());
-}
-
 TEST_F(SearchRoadTest, ASearchedToolClickedInTheListIsDrawnInThePreviewAndAnUnknownTypeClearsIt) {
   // The first tool of a long-neck square, a lollipop, a long-neck radius and an unknown type.
   SelectorAnswers(
@@ -251,123 +202,6 @@ TEST_F(SearchRoadTest, CancelDuringTheFirstPageKeepsItsTenRows) {
     EXPECT_TRUE(dialog.IsEnabled());
   });
   EXPECT_TRUE(progress.texts.empty());
-}
-
-TEST_F(SearchRoadTest, NoToTheClearingQuestionAppendsAndTheMakerFileIsWrittenOncePerRun) {
-  SelectorAnswers({kTen});
-  ScriptedMessageResponder answers({MessageAnswer::No, MessageAnswer::Yes});
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    const std::vector<std::string> first = RowIds(dialog);
-    ASSERT_EQ(first.size(), 10u);
-    // CP932, CR LF, ascending numbers, "株式会社" removed; the renamed maker's later row.
-    EXPECT_EQ(
-        ReadBytes(WorkFile("maker.txt")),
-        platform::text::Utf8ToCp932("1:アサヒナ工具製作所\r\n2:ミカゲ精密工業\r\n3:東雲ツーリング\r\n"
-                                    "4:コヅエ超硬\r\n5:ハヤセ\r\n6:ノールランドカッターズ\r\n"
-                                    "7:ユキムラ刃物\r\n8:キリフダ\r\n9:ブライトウォーター・ツーリング\r\n"));
-    std::filesystem::remove(WorkFile("maker.txt"));
-    dialog.ToolList()->CheckItem(3, true);
-
-    Search(dialog);  // No: appended behind the old rows, which keep their check marks
-    std::vector<std::string> twice = first;
-    twice.insert(twice.end(), first.begin(), first.end());
-    EXPECT_EQ(RowIds(dialog), twice);
-    EXPECT_TRUE(dialog.ToolItems()[3].checked);
-    EXPECT_FALSE(std::filesystem::exists(WorkFile("maker.txt")));
-
-    Search(dialog);  // Yes: the list starts anew
-    EXPECT_EQ(RowIds(dialog), first);
-  });
-  EXPECT_EQ(Texts(answers), (std::vector<std::string>{"リスト上の工具データを初期化しますか？",
-                                                      "リスト上の工具データを初期化しますか？"}));
-}
-
-TEST_F(SearchRoadTest, TwoLinesOfSqlTxtAreOneConditionWithTheLeadingBlankKept) {
-  // The stand-in copies the file's lines into sql.txt as they stand.
-  SelectorAnswers({"where TOOL_PARAMETER.DIA = 2\n and TOOL_ATTRIBUTE.MANUFACTURER = 1 \n"});
-  ScriptedMessageResponder answers;
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    std::vector<std::string> ids = RowIds(dialog);
-    std::sort(ids.begin(), ids.end());
-    const std::set<std::string> expected =
-        ToolsOf("where TOOL_PARAMETER.DIA = 2 and TOOL_ATTRIBUTE.MANUFACTURER = 1 ");
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(ids, std::vector<std::string>(expected.begin(), expected.end()));
-  });
-  EXPECT_EQ(ReadBytes(WorkFile("sql.txt")),
-            "where TOOL_PARAMETER.DIA = 2\r\n and TOOL_ATTRIBUTE.MANUFACTURER = 1 \r\n");
-  EXPECT_TRUE(answers.Shown().empty());
-}
-
-TEST_F(SearchRoadTest, AConditionTheServerRejectsIsReportedAndTheSelectorRunsAgain) {
-  SelectorAnswers({"where NO_SUCH_COLUMN = 1 ", kTen});
-  ScriptedMessageResponder answers({MessageAnswer::Ok});
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    EXPECT_EQ(RowIds(dialog).size(), 10u);
-  });
-  EXPECT_EQ(Texts(answers), std::vector<std::string>{"データベース接続エラー:CANNOTCONNECT"});
-}
-
-TEST_F(SearchRoadTest, EveryFailureSaysWhatItSaysAndLosesNoRowOfTheList) {
-  const std::filesystem::path noServer = WorkFile("no-server.ini");
-  WriteBytes(noServer, "driver={PostgreSQL Unicode}\nserver=127.0.0.1,1\nuser=nobody\npassword=nothing\n");
-  std::filesystem::permissions(noServer,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  const std::string liveSettings = std::getenv("CINDRAL_DB_SETTINGS");
-  const std::string path = std::getenv("PATH");
-
-  const struct {
-    const char* name;
-    std::function<void()> arrange;
-    std::vector<std::string> messages;
-  } cases[] = {
-      {"no server",
-       [&] { setenv("CINDRAL_DB_SETTINGS", noServer.c_str(), 1); },
-       {"データベース接続エラー:CANNOTCONNECT"}},
-      {"no selector",
-       [&] {
-         std::filesystem::remove(WorkFile("cindral_selector"));
-         setenv("PATH", "/nonexistent", 1);
-       },
-       {"検索条件を選ぶプログラム cindral_selector が見つからないため、検索できません。\n"
-        "cindralVelk と同じフォルダーに置いてください。"}},
-      {"no sql.txt", [&] { setenv("CINDRAL_SELECTOR_CONDITION", WorkFile("missing.txt").c_str(), 1); }, {}},
-      {"empty condition", [&] { SelectorAnswers({""}); }, {}},
-  };
-  for (const auto& c : cases) {
-    SelectorAnswers({kTen});
-    c.arrange();
-    ScriptedMessageResponder answers({MessageAnswer::No, MessageAnswer::Ok});
-    RunDialog({}, [&](CcindralVelkDlg& dialog) {
-      dialog.AppendToolsToList({FetchedTool("KEPT", "残る工具", 3)});
-      Search(dialog);
-      EXPECT_EQ(RowIds(dialog), std::vector<std::string>{"KEPT"}) << c.name;
-    });
-    std::vector<std::string> expected = {"リスト上の工具データを初期化しますか？"};
-    expected.insert(expected.end(), c.messages.begin(), c.messages.end());
-    EXPECT_EQ(Texts(answers), expected) << c.name;
-    setenv("CINDRAL_DB_SETTINGS", liveSettings.c_str(), 1);
-    setenv("PATH", path.c_str(), 1);
-    if (!std::filesystem::exists(WorkFile("cindral_selector")))
-      std::filesystem::create_symlink(CINDRAL_SELECTOR, WorkFile("cindral_selector"));
-  }
-}
-
-TEST_F(SearchRoadTest, AMakerFileThatCannotBeWrittenIsTriedAgainAtTheNextSearch) {
-  std::filesystem::create_directory(WorkFile("maker.txt"));  // no file can be opened there
-  SelectorAnswers({kTen});
-  ScriptedMessageResponder answers({MessageAnswer::Yes});
-  RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    Search(dialog);
-    EXPECT_EQ(RowIds(dialog).size(), 10u);
-    std::filesystem::remove(WorkFile("maker.txt"));
-    Search(dialog);
-    EXPECT_EQ(RowIds(dialog).size(), 10u);
-  });
-  EXPECT_TRUE(std::filesystem::is_regular_file(WorkFile("maker.txt")));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "browser/gui/SelectorProcess.h"
+
+#include <filesystem>
+#include <system_error>
+
+
+namespace browser {
+
+bool SelectorProcess::Start() {
+  // A selector that writes nothing (its Cancel) must not bring back the previous search.
+  std::error_code ignored;
+  std::filesystem::remove(kConditionFileName, ignored);
+  const std::string program = platform::process::FindProgram(kSelectorProgram);
+  if (program.empty()) return false;
+  process.emplace(platform::process::Command(program, {kSelectorArgument}));
+  return process->Started();
+}
+
+void SelectorProcess::Wait() {
+  if (process) process->Wait();
+}
+
+ConditionFile SelectorProcess::ReadCondition(std::string& condition) {
+  return ReadConditionFile(kConditionFileName, condition);
+}
+
+}  // namespace browser
