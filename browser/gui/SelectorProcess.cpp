@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/gui/ScreenUpdate.h"
 
 namespace browser {
 
@@ -12,6 +13,9 @@ bool SelectorProcess::Start() {
   std::filesystem::remove(kConditionFileName, ignored);
   const std::string program = platform::process::FindProgram(kSelectorProgram);
   if (program.empty()) return false;
+  // This thread blocks until the selector ends: the screen shows now what the search has done
+  // (an answered box gone, a cleared list empty), not only once the selector is closed.
+  platform::gui::BringScreenUpToDate();
   process.emplace(platform::process::Command(program, {kSelectorArgument}));
   return process->Started();
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ class MainDialogTestOn : public Base {
   }
   void TearDown() override {
     if (!previous.empty()) std::filesystem::current_path(previous);
-    EXPECT_TRUE(unscripted.Shown().empty())
-        << "a message box that the test did not expect: " << unscripted.Shown().front().text;
+    if (unscripted) {
+      EXPECT_TRUE(unscripted->Shown().empty())
+          << "a message box that the test did not expect: " << unscripted->Shown().front().text;
+    }
     Base::TearDown();
   }
 
@@ -62,7 +65,8 @@ class MainDialogTestOn : public Base {
   platform::testing::TemporaryFolder work{"browser-dialog"};
   std::filesystem::path previous;
   // Answers every box that a test's own script does not, so that none can wait for a person.
-  platform::gui::ScriptedMessageResponder unscripted;
+  // A test that answers real boxes with real input resets it.
+  std::optional<platform::gui::ScriptedMessageResponder> unscripted{std::in_place};
 };
 
 using MainDialogTest = MainDialogTestOn<::testing::Test>;

@@ -1,16 +1,19 @@
 // The search road of the main dialog against the catalogue server, with the selector stand-in
-// answering from its condition files and the message boxes answered by script. Every way the
-// road can go is tested against fakes in browser/tests/model.
+// answering from its condition files; the message boxes answered by script, or for real with
+// the pointer. Every way the road can go is tested against fakes in browser/tests/model.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <wx/app.h>
 #include <wx/event.h>
 #include <wx/eventfilter.h>
+#include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,6 +26,7 @@
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "browser/tests/gui/WindowInput.h"
 #include "browser/tests/gui/XTestInput.h"
+#include "browser/tests/gui/XWindowList.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/gui/MessageBox.h"
 
@@ -37,9 +41,11 @@ using platform::gui::MessageAnswer;
 using platform::gui::ScriptedMessageResponder;
 namespace gui_testing = platform::gui::testing;
 
-// 25 tools of diameter 2.
+// 25 tools of diameter 2; 10 of diameter 5.
 const std::string kTwentyFive =
     "where TOOL_ATTRIBUTE.ID in (select ID from TOOL_PARAMETER where DIA = 2 order by ID limit 25) ";
+const std::string kTen =
+    "where TOOL_ATTRIBUTE.ID in (select ID from TOOL_PARAMETER where DIA = 5 order by ID limit 10) ";
 
 // Watches the progress dialog while the fetch runs: the texts it showed, in order, and what to
 // do once it is on the screen. It looks at every event that the program handles and, through
@@ -202,6 +208,136 @@ TEST_F(SearchRoadTest, CancelDuringTheFirstPageKeepsItsTenRows) {
     EXPECT_TRUE(dialog.IsEnabled());
   });
   EXPECT_TRUE(progress.texts.empty());
+}
+
+// Answers each real message box of the application, once it is on the screen, as a person
+// does: the pointer goes from where it is to the box's Yes button (the right one of its two)
+// and clicks. The boxes' X windows are kept in `answered`.
+class BoxAnswerer : public wxTimer {
+ public:
+  explicit BoxAnswerer(std::string caption) : caption(std::move(caption)) { Start(20); }
+  ~BoxAnswerer() override { Stop(); }
+
+  void Notify() override {
+    for (const XTopWindow& box : TopLevelWindows(wxGetX11Display())) {
+      if (box.viewable && box.name == caption && std::ranges::count(answered, box.id) == 0) {
+        answered.push_back(box.id);
+        ClickYes(box);
+        return;
+      }
+    }
+  }
+
+  std::vector<unsigned long> answered;
+
+ private:
+  static void ClickYes(const XTopWindow& box) {
+    Display* display = wxGetX11Display();
+    Window root = 0, child = 0;
+    int x = 0, y = 0, windowX = 0, windowY = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &buttons);
+    const wxPoint from(x, y), yes(box.x + box.width * 3 / 4, box.y + box.height - 14);
+    constexpr int kSteps = 10;
+    XTestInput input;
+    for (int step = 1; step <= kSteps; ++step) input.MoveTo(from + (yes - from) * step / kSteps);
+    input.Click(1);
+  }
+
+  std::string caption;
+};
+
+// What browser_screen_recorder saw at `prefix`.
+struct RecordedScreen {
+  std::vector<XTopWindow> windows;
+  wxImage image;
+};
+
+RecordedScreen ReadRecordedScreen(const std::string& prefix) {
+  RecordedScreen screen;
+  std::ifstream windows(prefix + ".windows");
+  screen.windows = ReadWindowLines(windows);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNM)) wxImage::AddHandler(new wxPNMHandler);
+  if (std::filesystem::exists(prefix + ".ppm")) screen.image.LoadFile(prefix + ".ppm", wxBITMAP_TYPE_PNM);
+  return screen;
+}
+
+// The pixels of `area` (screen pixels) dark enough to be text or a check box's frame.
+int DarkPixels(const wxImage& image, const wxRect& area) {
+  int dark = 0;
+  for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+    for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+      if (image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100) ++dark;
+  return dark;
+}
+
+// A selector program that first records the screen as `record`0, `record`1 ... (one per run),
+// then runs the selector stand-in.
+std::string RecordingSelector(const std::string& record) {
+  return "#!/bin/sh\n"
+         "n=0\n"
+         "while [ -e '" +
+         record +
+         "'$n.windows ]; do n=$((n+1)); done\n"
+         "'" BROWSER_SCREEN_RECORDER "' '" +
+         record +
+         "'$n || exit 1\n"
+         "exec '" CINDRAL_SELECTOR "' \"$@\"\n";
+}
+
+bool ToolTipShown(const std::vector<XTopWindow>& windows) {
+  return !ShownOfType(windows, "_NET_WM_WINDOW_TYPE_TOOLTIP").empty();
+}
+
+// While the selector runs, this program is blocked: the screen must show what the search did
+// before it started the selector. A selector that first runs browser_screen_recorder sees it.
+TEST_F(SearchRoadTest, WhileTheSelectorRunsTheAnsweredBoxesTheTooltipAndTheClearedRowsAreGone) {
+  unscripted.reset();  // real boxes, answered with the pointer
+  SelectorAnswers({kTen, "where TOOL_ATTRIBUTE.ID = 'none' ", kTen});
+  const std::string record = WorkFile("during-selector-");
+  std::filesystem::remove(WorkFile("cindral_selector"));
+  WriteBytes(WorkFile("cindral_selector"), RecordingSelector(record));
+  std::filesystem::permissions(WorkFile("cindral_selector"), std::filesystem::perms::owner_all);
+  BoxAnswerer answerer(wxTheApp->GetAppDisplayName().utf8_string());
+  wxRect rows;  // where the list's rows were, on the screen
+  RunDialog({}, [&](CcindralVelkDlg& dialog) {
+    wxWindow& button = *dialog.FindWindow(IDC_SEARCH);
+    const wxPoint onButton = button.ClientToScreen(wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
+    BringToFront(dialog);
+    XTestInput input;
+    // The pointer comes to rest on the search button; once its tooltip shows, a click.
+    const auto search = [&] {
+      input.MoveTo(onButton - wxPoint(3, 0));
+      input.MoveTo(onButton);
+      ASSERT_TRUE(gui_testing::WaitFor([] { return ToolTipShown(TopLevelWindows(wxGetX11Display())); }))
+          << "the search button's tooltip never showed";
+      input.Click(1);
+    };
+    search();  // into the empty list: no question
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return RowIds(dialog).size() == 10u; }));
+    ToolListCtrl& list = *dialog.ToolList();
+    ASSERT_TRUE(list.GetItemRect(0, rows));
+    rows = wxRect(list.ClientToScreen(wxPoint(0, rows.y)),
+                  wxSize(list.GetClientSize().x, list.GetClientSize().y - rows.y));
+
+    input.MoveTo(dialog.ClientToScreen(wxPoint(5, 5)));
+    search();  // Yes to clearing the list, no tools, Yes to searching again
+    ASSERT_TRUE(
+        gui_testing::WaitFor([&] { return answerer.answered.size() == 2 && RowIds(dialog).size() == 10u; }));
+  });
+  ASSERT_EQ(answerer.answered.size(), 2u) << "the clearing question, then the one for no tools";
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("selector run " + std::to_string(run));
+    const RecordedScreen screen = ReadRecordedScreen(record + std::to_string(run));
+    ASSERT_TRUE(screen.image.IsOk());
+    screen.image.SaveFile(
+        std::string(BROWSER_ARTIFACT_DIR) + "/browser-screen-during-selector-" + std::to_string(run) + ".png",
+        wxBITMAP_TYPE_PNG);
+    EXPECT_FALSE(ToolTipShown(screen.windows)) << "a tooltip is still shown";
+    if (run == 0) continue;  // the first search found an empty list and asked nothing
+    EXPECT_FALSE(IsShown(screen.windows, answerer.answered[run - 1])) << "the answered box is still shown";
+    EXPECT_EQ(DarkPixels(screen.image, rows), 0) << "the list still shows rows, or a box over them";
+  }
 }
 
 }  // namespace
