@@ -11,10 +11,10 @@
 namespace platform::gui {
 namespace {
 
-// wx cannot hide a tooltip that the toolkit shows, so the toolkit's own windows are asked:
-// its entry points are looked up in the running program (wx has loaded the toolkit), object
-// types stay opaque. Without them (another toolkit) tooltips are left as they are.
-struct ToolkitWindows {
+// wx can neither hide a tooltip that the toolkit shows nor switch off its animations, so the
+// toolkit is asked: its entry points are looked up in the running program (wx has loaded the
+// toolkit), object types stay opaque. Without them (another toolkit) nothing is done.
+struct ToolkitEntryPoints {
   struct List {
     void* data;
     List* next;
@@ -25,6 +25,8 @@ struct ToolkitWindows {
   int (*gtk_widget_get_visible)(void* widget) = nullptr;
   void (*gtk_widget_hide)(void* widget) = nullptr;
   void (*g_list_free)(List* list) = nullptr;
+  void* (*gtk_settings_get_default)() = nullptr;
+  void (*g_object_set)(void* object, const char* firstProperty, ...) = nullptr;
 };
 
 constexpr int kToolTipTypeHint = 10;  // the toolkit's type hint of a tooltip window
@@ -38,13 +40,14 @@ bool LookUp(const char* name, Function& function) {
 #define PLATFORM_GUI_LOOK_UP(name) LookUp(#name, toolkit.name)
 
 // All or nothing: null when any entry point is missing.
-const ToolkitWindows* Toolkit() {
-  static const ToolkitWindows* found = [] {
-    static ToolkitWindows toolkit;
-    const bool complete = PLATFORM_GUI_LOOK_UP(gtk_window_list_toplevels) &&
-                          PLATFORM_GUI_LOOK_UP(gtk_window_get_type_hint) &&
-                          PLATFORM_GUI_LOOK_UP(gtk_widget_get_visible) &&
-                          PLATFORM_GUI_LOOK_UP(gtk_widget_hide) && PLATFORM_GUI_LOOK_UP(g_list_free);
+const ToolkitEntryPoints* Toolkit() {
+  static const ToolkitEntryPoints* found = [] {
+    static ToolkitEntryPoints toolkit;
+    const bool complete =
+        PLATFORM_GUI_LOOK_UP(gtk_window_list_toplevels) && PLATFORM_GUI_LOOK_UP(gtk_window_get_type_hint) &&
+        PLATFORM_GUI_LOOK_UP(gtk_widget_get_visible) && PLATFORM_GUI_LOOK_UP(gtk_widget_hide) &&
+        PLATFORM_GUI_LOOK_UP(g_list_free) && PLATFORM_GUI_LOOK_UP(gtk_settings_get_default) &&
+        PLATFORM_GUI_LOOK_UP(g_object_set);
     return complete ? &toolkit : nullptr;
   }();
   return found;
@@ -53,10 +56,10 @@ const ToolkitWindows* Toolkit() {
 #undef PLATFORM_GUI_LOOK_UP
 
 void HideToolTips() {
-  const ToolkitWindows* toolkit = Toolkit();
+  const ToolkitEntryPoints* toolkit = Toolkit();
   if (!toolkit) return;
-  ToolkitWindows::List* windows = toolkit->gtk_window_list_toplevels();
-  for (const ToolkitWindows::List* node = windows; node; node = node->next) {
+  ToolkitEntryPoints::List* windows = toolkit->gtk_window_list_toplevels();
+  for (const ToolkitEntryPoints::List* node = windows; node; node = node->next) {
     if (toolkit->gtk_window_get_type_hint(node->data) == kToolTipTypeHint &&
         toolkit->gtk_widget_get_visible(node->data))
       toolkit->gtk_widget_hide(node->data);
@@ -84,6 +87,13 @@ void BringScreenUpToDate() {
     if (window->IsShown()) window->Update();
   }
   SyncDisplay();
+}
+
+void SwitchOffAnimations() {
+  const ToolkitEntryPoints* toolkit = Toolkit();
+  if (!toolkit) return;
+  if (void* settings = toolkit->gtk_settings_get_default())
+    toolkit->g_object_set(settings, "gtk-enable-animations", 0, nullptr);
 }
 
 }  // namespace platform::gui

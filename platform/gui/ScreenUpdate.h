@@ -19,4 +19,9 @@ namespace platform::gui {
 // application.
 void BringScreenUpToDate();
 
+// Lets controls take the look of a new state at once, without the toolkit's animated
+// transitions: in a program that blocks right after a click (the host program), a transition
+// would stay at its first frame, a released button still looking pressed.
+void SwitchOffAnimations();
+
 }  // namespace platform::gui

@@ -110,6 +110,25 @@ class HostProgram : public ::testing::Test {
     return lines;
   }
 
+  // A browser that says it has started and stays open until the test lets it confirm.
+  void InstallWaitingBrowser() {
+    std::ofstream(installation / "cindralVelk")
+        << "#!/bin/sh\ntouch '" << Started() << "'\n"
+        << "i=0\nwhile [ ! -e '" << Release() << "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
+        << "cp '" << (folder.Path() / "tools.txt3").string() << "' \"$1\"\n";
+  }
+  std::string Started() const { return (folder.Path() / "browser-started").string(); }
+  std::string Release() const { return (folder.Path() / "release-browser").string(); }
+  // Waits until the browser has started, then for the screen to settle.
+  bool WaitForBrowser() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
+    while (!fs::exists(Started())) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
   platform::testing::TemporaryFolder folder;
   const fs::path host = folder.Path() / "mastercam";
   const fs::path installation = host / "chooks" / "VELKCHOOK" / "Cindral";
@@ -142,6 +161,70 @@ TEST_F(HostProgram, ShowsTheToolsAndTheDrawnProfileThatTheCommandImported) {
   ASSERT_TRUE(geometry);
   EXPECT_TRUE(road::WaitForSteadyContent(*geometry, kStepTimeoutMs));
   EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-tools-imported.png"));
+}
+
+// The part of `window`'s picture (Snapshot) that lies in `part`, both in screen pixels.
+std::vector<unsigned char> Crop(const std::vector<unsigned char>& picture, const road::WindowGeometry& window,
+                                const road::WindowGeometry& part) {
+  std::vector<unsigned char> cropped;
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const auto row = picture.begin() + ((y - window.y) * window.width + (part.x - window.x)) * 3;
+    cropped.insert(cropped.end(), row, row + part.width * 3);
+  }
+  return cropped;
+}
+
+// The host is blocked while the browser runs: its window must show what the command did
+// before it started the browser, not what it showed at the moment of the press.
+TEST_F(HostProgram, WhileTheBrowserRunsThePressedButtonIsUpAndTheAnsweredBoxIsGone) {
+  InstallWaitingBrowser();
+  platform::testing::ChildProcess program((host / "mastercam").string(), {}, Environment());
+  const auto window = road::WaitForWindow(kHostTitle, kStepTimeoutMs);
+  ASSERT_TRUE(window) << "the host program did not open";
+  const auto frame = road::GeometryOf(*window);
+  ASSERT_TRUE(frame);
+  const road::WindowGeometry button{frame->x + kButtonX - 25, frame->y + kButtonY - 8, 50, 16};
+
+  // The button held down until its pressed look shows, then released: the command runs.
+  road::PointAt(frame->x + kButtonX, frame->y + kButtonY);
+  ASSERT_TRUE(road::WaitForSteadyContent(button, kStepTimeoutMs));
+  const std::vector<unsigned char> hovered = road::Snapshot(button);
+  road::PressButton();
+  ASSERT_TRUE(road::WaitForChange(button, hovered, kStepTimeoutMs)) << "the button never looked pressed";
+  const std::vector<unsigned char> pressed = road::Snapshot(button);
+  road::ReleaseButton();
+  ASSERT_TRUE(WaitForBrowser()) << "the browser did not start";
+  EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-during-browser.png"));
+  EXPECT_TRUE(road::Snapshot(button) != pressed) << "the button still looks pressed";
+  std::ofstream(Release()).close();
+  AnswerMessage("host-custom-tools");
+  AnswerMessage("host-summary");
+
+  // Now the driver is missing: the question box, answered Yes with the pointer, before the
+  // browser starts.
+  fs::remove(Started());
+  fs::remove(Release());
+  std::ofstream(folder.Path() / "connection.ini") << "driver={No Such Driver}\nserver=h\nuser=u\npassword=\n";
+  ASSERT_TRUE(road::WaitForSteadyContent(*frame, kStepTimeoutMs));
+  const std::vector<unsigned char> before = road::Snapshot(*frame);
+  road::ClickAt(frame->x + kButtonX, frame->y + kButtonY);
+  ASSERT_TRUE(road::WaitForWindowCount(kHostTitle, 2, kStepTimeoutMs)) << "no driver question";
+  std::optional<road::WindowGeometry> box;
+  for (unsigned long shown : road::ShownWindows(kHostTitle))
+    if (shown != *window) box = road::GeometryOf(shown);
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(box->x >= frame->x && box->y >= frame->y && box->x + box->width <= frame->x + frame->width &&
+              box->y + box->height <= frame->y + frame->height)
+      << "the box lies beyond the window";
+  road::ClickAt(box->x + box->width * 3 / 4, box->y + box->height - kOkButtonFromBottom);  // Yes
+  ASSERT_TRUE(WaitForBrowser()) << "the browser did not start";
+  EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-during-browser-after-box.png"));
+  EXPECT_EQ(road::ShownWindows(kHostTitle), std::vector<unsigned long>{*window}) << "the box is still shown";
+  EXPECT_TRUE(Crop(road::Snapshot(*frame), *frame, *box) == Crop(before, *frame, *box))
+      << "the window still shows the box";
+  std::ofstream(Release()).close();
+  AnswerMessage("host-custom-tools-again");
+  AnswerMessage("host-summary-again");
 }
 
 }  // namespace

@@ -91,9 +91,15 @@ std::optional<WindowGeometry> GeometryOf(unsigned long window) {
 }
 
 void ClickAt(int x, int y) {
-  Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+  PointAt(x, y);
   Xdotool({"click", "1"});
 }
+
+void PointAt(int x, int y) { Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}); }
+
+void PressButton() { Xdotool({"mousedown", "1"}); }
+
+void ReleaseButton() { Xdotool({"mouseup", "1"}); }
 
 void PressKey(const std::string& key) { Xdotool({"key", key}); }
 

@@ -40,6 +40,11 @@ std::optional<WindowGeometry> GeometryOf(unsigned long window);
 
 // Moves the pointer to (x, y) on the screen and clicks the left button.
 void ClickAt(int x, int y);
+// Moves the pointer to (x, y) on the screen.
+void PointAt(int x, int y);
+// Presses or releases the left button where the pointer is.
+void PressButton();
+void ReleaseButton();
 // Presses and releases a key, by its X name ("space", "Down").
 void PressKey(const std::string& key);
 

@@ -112,6 +112,12 @@ void HostFrame::RefreshDocument() {
 }
 
 void HostFrame::OnRunCommand(wxCommandEvent&) {
+  // Once the press is over: the toolkit reports the click while the button is still down, and
+  // the button must look released while the command blocks this window.
+  CallAfter(&HostFrame::RunCommand);
+}
+
+void HostFrame::RunCommand() {
   // Like the host, this window does not respond while the plug-in's command runs.
   plugin_->RunCommand();
   RefreshDocument();

@@ -27,6 +27,8 @@ class HostFrame : public wxFrame {
 
  private:
   void OnRunCommand(wxCommandEvent& event);
+  // Runs the plug-in's command and shows the document it left.
+  void RunCommand();
 
   std::unique_ptr<ChookLoader> plugin_;
   std::unique_ptr<DialogResponder> responder_;
