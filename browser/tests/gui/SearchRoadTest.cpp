@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,11 +25,15 @@
 #include "browser/gui/Dlg_stopDB.h"
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/tests/gui/MainDialogFixture.h"
+#include "browser/tests/gui/ShownWindowTypes.h"
 #include "browser/tests/gui/WindowInput.h"
 #include "browser/tests/gui/XTestInput.h"
-#include "browser/tests/gui/XWindowList.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/testing/WindowInput.h"
+#include "platform/gui/testing/XTestInput.h"
+#include "platform/testing/Screenshot.h"
+#include "platform/testing/XWindows.h"
 
 // Last: Xlib's macros (None ...) would clash with the names above.
 #include <X11/Xlib.h>
@@ -40,6 +45,7 @@ namespace {
 using platform::gui::MessageAnswer;
 using platform::gui::ScriptedMessageResponder;
 namespace gui_testing = platform::gui::testing;
+using platform::testing::ShownWindow;
 
 // 25 tools of diameter 2; 10 of diameter 5.
 const std::string kTwentyFive =
@@ -219,27 +225,23 @@ class BoxAnswerer : public wxTimer {
   ~BoxAnswerer() override { Stop(); }
 
   void Notify() override {
-    for (const XTopWindow& box : TopLevelWindows(wxGetX11Display())) {
-      if (box.viewable && box.name == caption && std::ranges::count(answered, box.id) == 0) {
-        answered.push_back(box.id);
-        ClickYes(box);
-        return;
-      }
+    const auto unanswered = [&](const ShownWindow& box) {
+      return box.title == caption && std::ranges::count(answered, box.id) == 0;
+    };
+    for (const ShownWindow& box : platform::testing::ShownWindows(wxGetX11Display(), unanswered)) {
+      answered.push_back(box.id);
+      ClickYes(box.rect);
+      return;
     }
   }
 
   std::vector<unsigned long> answered;
 
  private:
-  static void ClickYes(const XTopWindow& box) {
-    Display* display = wxGetX11Display();
-    Window root = 0, child = 0;
-    int x = 0, y = 0, windowX = 0, windowY = 0;
-    unsigned int buttons = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &buttons);
-    const wxPoint from(x, y), yes(box.x + box.width * 3 / 4, box.y + box.height - 14);
+  static void ClickYes(const platform::testing::ScreenRect& box) {
+    const wxPoint from = wxGetMousePosition(), yes(box.x + box.width * 3 / 4, box.y + box.height - 14);
     constexpr int kSteps = 10;
-    XTestInput input;
+    gui_testing::XTestInput input;
     for (int step = 1; step <= kSteps; ++step) input.MoveTo(from + (yes - from) * step / kSteps);
     input.Click(1);
   }
@@ -249,7 +251,7 @@ class BoxAnswerer : public wxTimer {
 
 // What browser_screen_recorder saw at `prefix`.
 struct RecordedScreen {
-  std::vector<XTopWindow> windows;
+  std::vector<TypedWindow> windows;
   wxImage image;
 };
 
@@ -257,8 +259,8 @@ RecordedScreen ReadRecordedScreen(const std::string& prefix) {
   RecordedScreen screen;
   std::ifstream windows(prefix + ".windows");
   screen.windows = ReadWindowLines(windows);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNM)) wxImage::AddHandler(new wxPNMHandler);
-  if (std::filesystem::exists(prefix + ".ppm")) screen.image.LoadFile(prefix + ".ppm", wxBITMAP_TYPE_PNM);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  if (std::filesystem::exists(prefix + ".png")) screen.image.LoadFile(prefix + ".png", wxBITMAP_TYPE_PNG);
   return screen;
 }
 
@@ -285,10 +287,6 @@ std::string RecordingSelector(const std::string& record) {
          "exec '" CINDRAL_SELECTOR "' \"$@\"\n";
 }
 
-bool ToolTipShown(const std::vector<XTopWindow>& windows) {
-  return !ShownOfType(windows, "_NET_WM_WINDOW_TYPE_TOOLTIP").empty();
-}
-
 // While the selector runs, this program is blocked: the screen must show what the search did
 // before it started the selector. A selector that first runs browser_screen_recorder sees it.
 TEST_F(SearchRoadTest, WhileTheSelectorRunsTheAnsweredBoxesTheTooltipAndTheClearedRowsAreGone) {
@@ -303,14 +301,15 @@ TEST_F(SearchRoadTest, WhileTheSelectorRunsTheAnsweredBoxesTheTooltipAndTheClear
   RunDialog({}, [&](CcindralVelkDlg& dialog) {
     wxWindow& button = *dialog.FindWindow(IDC_SEARCH);
     const wxPoint onButton = button.ClientToScreen(wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
-    BringToFront(dialog);
-    XTestInput input;
+    gui_testing::BringToFront(dialog);
+    gui_testing::XTestInput input;
     // The pointer comes to rest on the search button; once its tooltip shows, a click.
     const auto search = [&] {
       input.MoveTo(onButton - wxPoint(3, 0));
       input.MoveTo(onButton);
-      ASSERT_TRUE(gui_testing::WaitFor([] { return ToolTipShown(TopLevelWindows(wxGetX11Display())); }))
-          << "the search button's tooltip never showed";
+      ASSERT_TRUE(gui_testing::WaitFor([] {
+        return AnyOfType(ShownWindowTypes(wxGetX11Display()), kToolTipWindowType);
+      })) << "the search button's tooltip never showed";
       input.Click(1);
     };
     search();  // into the empty list: no question
@@ -328,14 +327,18 @@ TEST_F(SearchRoadTest, WhileTheSelectorRunsTheAnsweredBoxesTheTooltipAndTheClear
   ASSERT_EQ(answerer.answered.size(), 2u) << "the clearing question, then the one for no tools";
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE("selector run " + std::to_string(run));
-    const RecordedScreen screen = ReadRecordedScreen(record + std::to_string(run));
+    const std::string prefix = record + std::to_string(run);
+    const RecordedScreen screen = ReadRecordedScreen(prefix);
     ASSERT_TRUE(screen.image.IsOk());
-    screen.image.SaveFile(
-        std::string(BROWSER_ARTIFACT_DIR) + "/browser-screen-during-selector-" + std::to_string(run) + ".png",
-        wxBITMAP_TYPE_PNG);
-    EXPECT_FALSE(ToolTipShown(screen.windows)) << "a tooltip is still shown";
+    std::filesystem::copy_file(
+        prefix + ".png",
+        platform::testing::ScreenshotPath("browser-screen-during-selector-" + std::to_string(run) + ".png"),
+        std::filesystem::copy_options::overwrite_existing);
+    EXPECT_FALSE(AnyOfType(screen.windows, kToolTipWindowType)) << "a tooltip is still shown";
     if (run == 0) continue;  // the first search found an empty list and asked nothing
-    EXPECT_FALSE(IsShown(screen.windows, answerer.answered[run - 1])) << "the answered box is still shown";
+    EXPECT_TRUE(std::ranges::none_of(screen.windows, [&](const TypedWindow& window) {
+      return window.id == answerer.answered[run - 1];
+    })) << "the answered box is still shown";
     EXPECT_EQ(DarkPixels(screen.image, rows), 0) << "the list still shows rows, or a box over them";
   }
 }

@@ -4,24 +4,32 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "chook/tests/ToolExamples.h"
 #include "chook/tests/ToolFileFixture.h"
-#include "chook/tests/road/XSession.h"
 #include "platform/testing/ChildProcess.h"
+#include "platform/testing/ScreenPixels.h"
+#include "platform/testing/Screenshot.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/WaitUntil.h"
+#include "platform/testing/XConnection.h"
+#include "platform/testing/XInput.h"
+#include "platform/testing/XWindows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::Picture;
+using platform::testing::ScreenRect;
+using platform::testing::ShownWindow;
+using platform::testing::ShownWindows;
+using platform::testing::TitleMatching;
 
 constexpr int kStepTimeoutMs = 20000;
 const std::string kHostTitle = "^Mastercam$";
@@ -34,7 +42,7 @@ constexpr int kOkButtonFromBottom = 16;
 class HostProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!road::CanDriveDisplay()) GTEST_SKIP() << "no X display or no xdotool (run under xvfb-run -a)";
+    if (!screen.CanTakeInput()) GTEST_SKIP() << "no X display with XTest (run under xvfb-run -a)";
     fs::create_directories(installation);
     // The program with the libraries beside it, which it finds through its
     // run path relative to its own folder.
@@ -67,37 +75,33 @@ class HostProgram : public ::testing::Test {
 
   // Presses the host's command button.
   void RunCommand() {
-    const auto window = road::WaitForWindow(kHostTitle, kStepTimeoutMs);
+    const auto window =
+        platform::testing::WaitForWindow(screen.Display(), TitleMatching(kHostTitle), kStepTimeoutMs);
     ASSERT_TRUE(window) << "the host program did not open";
-    const auto geometry = road::GeometryOf(*window);
-    ASSERT_TRUE(geometry);
-    road::ClickAt(geometry->x + kButtonX, geometry->y + kButtonY);
+    input.ClickAt(window->rect.x + kButtonX, window->rect.y + kButtonY);
   }
 
   // Waits for the host's next message box (captioned like the host, smaller
   // than its window), saves the screen and presses the box's OK button, the
   // one button at the middle of its bottom.
   void AnswerMessage(const std::string& screenshot) {
-    ASSERT_TRUE(road::WaitForWindowCount(kHostTitle, 2, kStepTimeoutMs))
+    ASSERT_TRUE(platform::testing::WaitUntil(
+        [&] { return ShownWindows(screen.Display(), TitleMatching(kHostTitle)).size() == 2; },
+        kStepTimeoutMs))
         << "no message box for " << screenshot;
-    std::optional<road::WindowGeometry> box;
-    unsigned long boxWindow = 0;
-    for (unsigned long window : road::ShownWindows(kHostTitle)) {
-      const auto geometry = road::GeometryOf(window);
-      if (geometry && (!box || geometry->width * geometry->height < box->width * box->height)) {
-        box = geometry;
-        boxWindow = window;
-      }
+    std::optional<ShownWindow> box;
+    for (const ShownWindow& window : ShownWindows(screen.Display(), TitleMatching(kHostTitle))) {
+      if (!box || window.rect.width * window.rect.height < box->rect.width * box->rect.height) box = window;
     }
     ASSERT_TRUE(box);
-    EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/" + screenshot + ".png"));
-    road::ClickAt(box->x + box->width / 2, box->y + box->height - kOkButtonFromBottom);
+    EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), screenshot + ".png"));
+    input.ClickAt(box->rect.x + box->rect.width / 2, box->rect.y + box->rect.height - kOkButtonFromBottom);
     // The next box may follow at once: this one is gone when its window is.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
-    while (std::ranges::count(road::ShownWindows(kHostTitle), boxWindow) > 0) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the box stayed: " << screenshot;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const auto boxIsGone = [&] {
+      const auto match = [&](const ShownWindow& window) { return window.id == box->id; };
+      return ShownWindows(screen.Display(), match).empty();
+    };
+    ASSERT_TRUE(platform::testing::WaitUntil(boxIsGone, kStepTimeoutMs)) << "the box stayed: " << screenshot;
   }
 
   // The document report the host prints after the command, up to its levels.
@@ -119,16 +123,20 @@ class HostProgram : public ::testing::Test {
   }
   std::string Started() const { return (folder.Path() / "browser-started").string(); }
   std::string Release() const { return (folder.Path() / "release-browser").string(); }
-  // Waits until the browser has started, then for the screen to settle.
   bool WaitForBrowser() const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
-    while (!fs::exists(Started())) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return platform::testing::WaitUntil([&] { return fs::exists(Started()); }, kStepTimeoutMs);
+  }
+  // Lets the waiting browser confirm, and answers the two boxes of the import.
+  void ReleaseBrowser(const std::string& screenshots) {
+    std::ofstream(Release()).close();
+    AnswerMessage(screenshots + "-custom-tools");
+    AnswerMessage(screenshots + "-summary");
+    fs::remove(Started());
+    fs::remove(Release());
   }
 
+  platform::testing::XConnection screen;
+  platform::testing::XInput input{screen.Display()};
   platform::testing::TemporaryFolder folder;
   const fs::path host = folder.Path() / "mastercam";
   const fs::path installation = host / "chooks" / "VELKCHOOK" / "Cindral";
@@ -155,21 +163,22 @@ TEST_F(HostProgram, ShowsTheToolsAndTheDrawnProfileThatTheCommandImported) {
   EXPECT_NE(report[2].find("Profile drawn on level 100000"), std::string::npos) << report[2];
   EXPECT_NE(report[3].find("Name ボールエンドミル φ6, Kind ball end mill, Diameter 6,"), std::string::npos)
       << report[3];
-  const auto window = road::WaitForWindow(kHostTitle, kStepTimeoutMs);
+  const auto window =
+      platform::testing::WaitForWindow(screen.Display(), TitleMatching(kHostTitle), kStepTimeoutMs);
   ASSERT_TRUE(window);
-  const auto geometry = road::GeometryOf(*window);
-  ASSERT_TRUE(geometry);
-  EXPECT_TRUE(road::WaitForSteadyContent(*geometry, kStepTimeoutMs));
-  EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-tools-imported.png"));
+  EXPECT_TRUE(platform::testing::WaitForSteadyPicture(
+      screen.Display(), window->rect,
+      [](const auto& picture) { return platform::testing::HasContent(picture); }, kStepTimeoutMs));
+  EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-tools-imported.png"));
 }
 
-// The part of `window`'s picture (Snapshot) that lies in `part`, both in screen pixels.
-std::vector<unsigned char> Crop(const std::vector<unsigned char>& picture, const road::WindowGeometry& window,
-                                const road::WindowGeometry& part) {
-  std::vector<unsigned char> cropped;
+// The part of `picture`, which shows `rect` of the screen, that shows `part`.
+platform::testing::Picture Crop(const platform::testing::Picture& picture, const ScreenRect& rect,
+                                const ScreenRect& part) {
+  platform::testing::Picture cropped{part.width, part.height, {}};
   for (int y = part.y; y < part.y + part.height; ++y) {
-    const auto row = picture.begin() + ((y - window.y) * window.width + (part.x - window.x)) * 3;
-    cropped.insert(cropped.end(), row, row + part.width * 3);
+    const auto row = picture.rgb.begin() + ((y - rect.y) * picture.width + (part.x - rect.x)) * 3;
+    cropped.rgb.insert(cropped.rgb.end(), row, row + part.width * 3);
   }
   return cropped;
 }
@@ -179,52 +188,56 @@ std::vector<unsigned char> Crop(const std::vector<unsigned char>& picture, const
 TEST_F(HostProgram, WhileTheBrowserRunsThePressedButtonIsUpAndTheAnsweredBoxIsGone) {
   InstallWaitingBrowser();
   platform::testing::ChildProcess program((host / "mastercam").string(), {}, Environment());
-  const auto window = road::WaitForWindow(kHostTitle, kStepTimeoutMs);
+  const auto window =
+      platform::testing::WaitForWindow(screen.Display(), TitleMatching(kHostTitle), kStepTimeoutMs);
   ASSERT_TRUE(window) << "the host program did not open";
-  const auto frame = road::GeometryOf(*window);
-  ASSERT_TRUE(frame);
-  const road::WindowGeometry button{frame->x + kButtonX - 25, frame->y + kButtonY - 8, 50, 16};
+  const ScreenRect& frame = window->rect;
+  const ScreenRect button{frame.x + kButtonX - 25, frame.y + kButtonY - 8, 50, 16};
+  const auto steady = [&](const ScreenRect& rect, const std::function<bool(const Picture&)>& accept) {
+    return platform::testing::WaitForSteadyPicture(screen.Display(), rect, accept, kStepTimeoutMs);
+  };
 
-  // The button held down until its pressed look shows, then released: the command runs.
-  road::PointAt(frame->x + kButtonX, frame->y + kButtonY);
-  ASSERT_TRUE(road::WaitForSteadyContent(button, kStepTimeoutMs));
-  const std::vector<unsigned char> hovered = road::Snapshot(button);
-  road::PressButton();
-  ASSERT_TRUE(road::WaitForChange(button, hovered, kStepTimeoutMs)) << "the button never looked pressed";
-  const std::vector<unsigned char> pressed = road::Snapshot(button);
-  road::ReleaseButton();
+  // The button held down until it looks pressed, then released: the command runs.
+  input.MoveTo(frame.x + kButtonX, frame.y + kButtonY);
+  const auto hovered =
+      steady(button, [](const Picture& picture) { return platform::testing::HasContent(picture); });
+  ASSERT_TRUE(hovered);
+  input.Press(1);
+  const auto pressed = steady(button, [&](const Picture& picture) { return picture != *hovered; });
+  ASSERT_TRUE(pressed) << "the button never looked pressed";
+  input.Release(1);
   ASSERT_TRUE(WaitForBrowser()) << "the browser did not start";
-  EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-during-browser.png"));
-  EXPECT_TRUE(road::Snapshot(button) != pressed) << "the button still looks pressed";
-  std::ofstream(Release()).close();
-  AnswerMessage("host-custom-tools");
-  AnswerMessage("host-summary");
+  EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-during-browser.png"));
+  EXPECT_TRUE(platform::testing::ReadScreen(screen.Display(), button) != *pressed)
+      << "the button still looks pressed";
+  ReleaseBrowser("host-during-browser");
 
-  // Now the driver is missing: the question box, answered Yes with the pointer, before the
-  // browser starts.
-  fs::remove(Started());
-  fs::remove(Release());
+  // Now the driver is missing: its question, answered Yes with the pointer, before the browser.
   std::ofstream(folder.Path() / "connection.ini") << "driver={No Such Driver}\nserver=h\nuser=u\npassword=\n";
-  ASSERT_TRUE(road::WaitForSteadyContent(*frame, kStepTimeoutMs));
-  const std::vector<unsigned char> before = road::Snapshot(*frame);
-  road::ClickAt(frame->x + kButtonX, frame->y + kButtonY);
-  ASSERT_TRUE(road::WaitForWindowCount(kHostTitle, 2, kStepTimeoutMs)) << "no driver question";
-  std::optional<road::WindowGeometry> box;
-  for (unsigned long shown : road::ShownWindows(kHostTitle))
-    if (shown != *window) box = road::GeometryOf(shown);
-  ASSERT_TRUE(box);
-  ASSERT_TRUE(box->x >= frame->x && box->y >= frame->y && box->x + box->width <= frame->x + frame->width &&
-              box->y + box->height <= frame->y + frame->height)
+  const auto before =
+      steady(frame, [](const Picture& picture) { return platform::testing::HasContent(picture); });
+  ASSERT_TRUE(before);
+  input.ClickAt(frame.x + kButtonX, frame.y + kButtonY);
+  std::optional<ShownWindow> box;
+  ASSERT_TRUE(platform::testing::WaitUntil(
+      [&] {
+        for (const ShownWindow& shown : ShownWindows(screen.Display(), TitleMatching(kHostTitle)))
+          if (shown.id != window->id) box = shown;
+        return box.has_value();
+      },
+      kStepTimeoutMs))
+      << "no driver question";
+  const ScreenRect& place = box->rect;
+  ASSERT_TRUE(place.x >= frame.x && place.y >= frame.y && place.x + place.width <= frame.x + frame.width &&
+              place.y + place.height <= frame.y + frame.height)
       << "the box lies beyond the window";
-  road::ClickAt(box->x + box->width * 3 / 4, box->y + box->height - kOkButtonFromBottom);  // Yes
+  input.ClickAt(place.x + place.width * 3 / 4, place.y + place.height - kOkButtonFromBottom);  // Yes
   ASSERT_TRUE(WaitForBrowser()) << "the browser did not start";
-  EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-during-browser-after-box.png"));
-  EXPECT_EQ(road::ShownWindows(kHostTitle), std::vector<unsigned long>{*window}) << "the box is still shown";
-  EXPECT_TRUE(Crop(road::Snapshot(*frame), *frame, *box) == Crop(before, *frame, *box))
+  EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-during-browser-after-box.png"));
+  EXPECT_EQ(ShownWindows(screen.Display(), TitleMatching(kHostTitle)).size(), 1u) << "the box is still shown";
+  EXPECT_TRUE(platform::testing::ReadScreen(screen.Display(), place) == Crop(*before, frame, place))
       << "the window still shows the box";
-  std::ofstream(Release()).close();
-  AnswerMessage("host-custom-tools-again");
-  AnswerMessage("host-summary-again");
+  ReleaseBrowser("host-during-browser-again");
 }
 
 }  // namespace
