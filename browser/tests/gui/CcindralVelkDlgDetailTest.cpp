@@ -103,7 +103,9 @@ TEST_F(MainDialogDetailTest, OkAfterAClickedConditionTakesItIntoTheDoubleClicked
       const ToolListItem other = dialog.ToolItems()[1 - c.row];
       DetailWatcher watcher([&](DlgDetail& detail) {
         ASSERT_TRUE(WaitForConditions(detail, c.row == 0 ? 7 : 2));
-        if (c.row == 1) EXPECT_TRUE(SaveScreenshot(detail, "detail-dialog-from-main.png"));
+        if (c.row == 1) {
+          EXPECT_TRUE(SaveScreenshot(detail, "detail-dialog-from-main.png"));
+        }
         ClickAt(detail, LinePoint(detail, c.line));
         PressButton(detail, wxID_OK);
       });

@@ -228,7 +228,9 @@ TEST_F(SearchRoadTest, ASearchedToolClickedInTheListIsDrawnInThePreviewAndAnUnkn
       ClickAt(list, rect.x + 60, rect.y + rect.height / 2);
       const int type = dialog.ToolItems()[row].tool.TYPE;
       EXPECT_EQ(BrightPixels(preview).IsEmpty(), type == 999) << "type " << type;
-      if (type == 204) EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-lollipop.png"));
+      if (type == 204) {
+        EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-lollipop.png"));
+      }
     }
   });
 }
