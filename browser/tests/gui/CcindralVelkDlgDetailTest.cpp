@@ -12,10 +12,14 @@
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/tests/gui/DetailFixture.h"
 #include "browser/tests/gui/MainDialogFixture.h"
-#include "browser/tests/gui/WindowInput.h"
+#include "platform/gui/testing/WindowInput.h"
+#include "platform/gui/testing/WindowScreenshot.h"
 
 namespace browser::testing {
 namespace {
+
+using platform::gui::testing::IsOnScreen;
+using platform::gui::testing::SaveScreenshot;
 
 // Runs `action` once on the first detail dialog that is modal on the screen; the action runs
 // inside that dialog's modal loop and ends it.
@@ -99,7 +103,9 @@ TEST_F(MainDialogDetailTest, OkAfterAClickedConditionTakesItIntoTheDoubleClicked
       const ToolListItem other = dialog.ToolItems()[1 - c.row];
       DetailWatcher watcher([&](DlgDetail& detail) {
         ASSERT_TRUE(WaitForConditions(detail, c.row == 0 ? 7 : 2));
-        if (c.row == 1) SaveScreenshotAs(detail, "detail-dialog-from-main.png");
+        if (c.row == 1) {
+          EXPECT_TRUE(SaveScreenshot(detail, "detail-dialog-from-main.png"));
+        }
         ClickAt(detail, LinePoint(detail, c.line));
         PressButton(detail, wxID_OK);
       });

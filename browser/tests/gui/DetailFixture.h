@@ -13,14 +13,17 @@
 
 #include "browser/gui/DlgDetail.h"
 #include "browser/model/ToolRows.h"
-#include "browser/tests/gui/XTestInput.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowScreenshot.h"
+#include "platform/gui/testing/XTestInput.h"
 
 namespace browser::testing {
 
 namespace gui_testing = platform::gui::testing;
+using gui_testing::SaveScreenshot;
+using gui_testing::XTestInput;
 
 // Sample tools that the tests know by heart.
 inline constexpr const char* kQuoteTool = "BW-1/4'-EM4";    // conditions in carbon and stainless steel

@@ -84,7 +84,7 @@ TEST_F(DetailDialogTest, ShowsTheRowAndItsConditionsInCodeOrderThenQueryOrder) {
     // A sketch for the screenshot: the mouse on the diameter's label.
     MoveTo(dialog, Middle(*dialog.FindWindow(1089)));
     EXPECT_TRUE(WaitForSketch(dialog, 164));
-    EXPECT_TRUE(SaveScreenshot(dialog, CINDRAL_BUILD_DIR "/detail-dialog-conditions.png"));
+    EXPECT_TRUE(SaveScreenshot(dialog, "detail-dialog-conditions.png"));
     PressButton(dialog, wxID_CANCEL);
   });
 }
