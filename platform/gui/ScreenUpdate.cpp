@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -67,9 +66,27 @@ void HideToolTips() {
   toolkit->g_list_free(windows);
 }
 
+// A transition under way (a released button fading back) would stay at its first frame while
+// the thread is blocked: switched off, it ends at once, and none starts for the rest of the run.
+void SwitchOffAnimations() {
+  static bool done = false;
+  const ToolkitEntryPoints* toolkit = Toolkit();
+  if (done || !toolkit) return;
+  if (void* settings = toolkit->gtk_settings_get_default())
+    toolkit->g_object_set(settings, "gtk-enable-animations", 0, nullptr);
+  done = true;
+}
+
 // Sends every request made so far and waits until the display has carried it out.
 void SyncDisplay() {
   if (Display* display = wxGetX11Display()) XSync(display, False);
+}
+
+// The idle-time work of the controls themselves (a list that was changed lays its rows out
+// and asks for its repaint), without the idle events that reach the program's own handlers.
+void RunControlsIdleWork(wxWindow& window) {
+  window.OnInternalIdle();
+  for (wxWindow* child : window.GetChildren()) RunControlsIdleWork(*child);
 }
 
 }  // namespace
@@ -77,23 +94,21 @@ void SyncDisplay() {
 void BringScreenUpToDate() {
   if (!wxTheApp) return;
   HideToolTips();
-  // Hidden and destroyed windows leave the screen; the display answers with the exposures of
-  // what they uncovered.
-  SyncDisplay();
-  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
-  // Controls refresh after a change in idle time (a list that was cleared).
-  wxTheApp->ProcessIdle();
+  SwitchOffAnimations();
+  // No event is taken from the queue: input (a click, a key, the pointer's moves, a close
+  // request) and timers wait for the end of the handler, as they would on a blocked thread.
   for (wxWindow* window : wxTopLevelWindows) {
-    if (window->IsShown()) window->Update();
+    if (window->IsShown()) RunControlsIdleWork(*window);
+  }
+  // Hidden and destroyed windows leave the screen; every shown window is painted whole at
+  // once, where a box lay over it included, without waiting for the display's exposures.
+  SyncDisplay();
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (!window->IsShown()) continue;
+    window->Refresh();
+    window->Update();
   }
   SyncDisplay();
-}
-
-void SwitchOffAnimations() {
-  const ToolkitEntryPoints* toolkit = Toolkit();
-  if (!toolkit) return;
-  if (void* settings = toolkit->gtk_settings_get_default())
-    toolkit->g_object_set(settings, "gtk-enable-animations", 0, nullptr);
 }
 
 }  // namespace platform::gui

@@ -12,16 +12,12 @@
 
 namespace platform::gui {
 
-// Hides the tooltips on the screen, sends what was asked of the display, handles the window
-// events that come back (exposures, unmaps; user input stays queued for later), lets deferred
-// layouts and refreshes run, paints every shown top-level window and waits until the display
-// has carried it all out. User-interface thread only; does nothing without a running wx
+// Hides the tooltips on the screen, lets the controls do their idle-time work (a cleared
+// list lays out its rows), sends what was asked of the display and paints every shown
+// top-level window whole, then waits until the display has carried it all out. It takes no
+// event from the queue, so no input and no other handler runs meanwhile; it waits for nothing
+// but the display's answer. User-interface thread only; does nothing without a running wx
 // application.
 void BringScreenUpToDate();
-
-// Lets controls take the look of a new state at once, without the toolkit's animated
-// transitions: in a program that blocks right after a click (the host program), a transition
-// would stay at its first frame, a released button still looking pressed.
-void SwitchOffAnimations();
 
 }  // namespace platform::gui
