@@ -12,7 +12,6 @@
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/MachineGroups.h"
 #include "platform/mastercam/MessageBox.h"
-#include "platform/mastercam/ProgramRun.h"
 #include "platform/process/Process.h"
 
 namespace chook {
@@ -71,14 +70,16 @@ int RunCindralCommand() {
   }
   platform::process::Command command(browser, {toolFile, VersionTextForBrowser()});
   command.workingDirectory = folder;
-  // The host is blocked until the person is done in the browser; its exit
-  // code says nothing, the tool file does.
-  if (!platform::mastercam::RunProgramAndWait(command).Started()) {
+  platform::process::Process process(command);
+  if (!process.Started()) {
     ShowMessageBox(messages::kStartTrouble, MessageButtons::Ok, MessageIcon::Error,
                    messages::kStartTroubleCaption);
     ShowMessageBox(messages::kCannotRunBrowser);
     return 0;
   }
+  // The host is blocked until the person is done in the browser; its exit
+  // code says nothing, the tool file does.
+  process.Wait();
 
   ToolImporter importer;
   if (Exists(toolFile)) {

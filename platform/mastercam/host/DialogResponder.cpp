@@ -2,6 +2,8 @@
 
 #include <wx/msgdlg.h>
 
+#include "platform/gui/ScreenUpdate.h"
+
 namespace platform::mastercam {
 namespace {
 
@@ -23,9 +25,15 @@ long IconStyle(MessageIcon icon) {
 
 MessageAnswer DialogResponder::Answer(const MessageRecord& shown) {
   const bool question = shown.buttons == MessageButtons::YesNo;
-  wxMessageDialog dialog(parent_, wxString::FromUTF8(shown.text), wxString::FromUTF8(shown.caption),
-                         (question ? wxYES_NO : wxOK) | IconStyle(shown.icon));
-  const int result = dialog.ShowModal();
+  int result = wxID_NO;
+  {
+    wxMessageDialog dialog(parent_, wxString::FromUTF8(shown.text), wxString::FromUTF8(shown.caption),
+                           (question ? wxYES_NO : wxOK) | IconStyle(shown.icon));
+    result = dialog.ShowModal();
+  }
+  // As on the host's platform, an answered box is gone from the screen at once, also when the
+  // command goes on to block this thread (while the browser runs).
+  platform::gui::BringScreenUpToDate();
   if (!question) return MessageAnswer::Ok;
   return result == wxID_YES ? MessageAnswer::Yes : MessageAnswer::No;
 }

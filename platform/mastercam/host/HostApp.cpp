@@ -11,10 +11,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/gui/ScreenUpdate.h"
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/Document.h"
-#include "platform/mastercam/ProgramRun.h"
 #include "platform/mastercam/host/ChookLoader.h"
 #include "platform/mastercam/host/HostFolders.h"
 #include "platform/mastercam/host/HostFrame.h"
@@ -46,10 +44,6 @@ class HostApp : public wxApp {
   bool OnInit() override {
     if (!wxApp::OnInit()) return false;
     ResetDocument();
-    // While the plug-in waits for the browser, this window shows what the command left, its
-    // button released as the host's own controls are at once.
-    platform::gui::SwitchOffAnimations();
-    SetBeforeBlockingWait(platform::gui::BringScreenUpToDate);
     Document& document = CurrentDocument();
     document.folders = HostFoldersFor(ProgramFolder());
     document.mainMachineGroupCount = withoutMachineGroup_ ? 0 : 1;

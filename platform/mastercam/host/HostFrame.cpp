@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/gui/ScreenUpdate.h"
 #include "platform/mastercam/Document.h"
 #include "platform/mastercam/host/ChookLoader.h"
 #include "platform/mastercam/host/DialogResponder.h"
@@ -118,7 +119,9 @@ void HostFrame::OnRunCommand(wxCommandEvent&) {
 }
 
 void HostFrame::RunCommand() {
-  // Like the host, this window does not respond while the plug-in's command runs.
+  // Like the host, this window does not respond while the plug-in's command runs (it waits
+  // for the browser): first it shows the press as over.
+  platform::gui::BringScreenUpToDate();
   plugin_->RunCommand();
   RefreshDocument();
   std::fputs(DocumentReportText(CurrentDocument()).c_str(), stdout);
