@@ -61,7 +61,7 @@ wxBEGIN_EVENT_TABLE(CcindralVelkDlg, norqs::VxDialog)
   EVT_MENU(IDM_ABOUTBOX, CcindralVelkDlg::OnSystemMenuCommand)
   EVT_RIGHT_DOWN(CcindralVelkDlg::OnRightDown)
   EVT_BUTTON(wxID_OK, CcindralVelkDlg::OnBnClickedOk)
-  EVT_BUTTON(IDC_SEARCH, CcindralVelkDlg::OnBnClickedSearch)
+  EVT_BUTTON(IDC_SEARCH, CcindralVelkDlg::OnSearchPressed)
 wxEND_EVENT_TABLE()
     // clang-format on
 

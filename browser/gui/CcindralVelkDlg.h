@@ -106,7 +106,8 @@ class CcindralVelkDlg : public norqs::VxDialog {
   void OnBnClickedOk(wxCommandEvent& event);
   bool ExportCheckedTools();
 
-  // The search road.
+  // The search road, run once the press of its button is over.
+  void OnSearchPressed(wxCommandEvent& event);
   void OnBnClickedSearch(wxCommandEvent& event);
 
   // The list's handlers, the preview's mouse, the options and the web search.

@@ -64,6 +64,15 @@ class FetchUnderProgress {
 
 }  // namespace
 
+void CcindralVelkDlg::OnSearchPressed(wxCommandEvent& event) {
+  // The toolkit reports the click while the button is still down; the search blocks this
+  // thread while the selector runs, and the button must look released meanwhile.
+  CallAfter([this, event] {
+    wxCommandEvent click(event);
+    OnBnClickedSearch(click);
+  });
+}
+
 void CcindralVelkDlg::OnBnClickedSearch(wxCommandEvent&) {
   CindralLib::CCindralDBAccess access;
   DBAccessCatalogue catalogue(access);

@@ -56,6 +56,15 @@ Picture ReadScreen(Display* display, const ScreenRect& rect) {
   return picture;
 }
 
+Picture Crop(const Picture& picture, const ScreenRect& rect, const ScreenRect& part) {
+  Picture cropped{part.width, part.height, {}};
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const auto row = picture.rgb.begin() + ((y - rect.y) * picture.width + (part.x - rect.x)) * 3;
+    cropped.rgb.insert(cropped.rgb.end(), row, row + part.width * 3);
+  }
+  return cropped;
+}
+
 bool HasContent(const Picture& picture, int minimumPixels) {
   std::unordered_map<unsigned long, int> counts;
   int most = 0;
@@ -68,8 +77,8 @@ bool HasContent(const Picture& picture, int minimumPixels) {
 }
 
 std::optional<Picture> WaitForSteadyPicture(Display* display, const ScreenRect& rect,
-                                            const std::function<bool(const Picture&)>& accept,
-                                            int timeoutMs) {
+                                            const std::function<bool(const Picture&)>& accept, int timeoutMs,
+                                            const std::function<void()>& between) {
   constexpr int kSteadyReads = 4;
   Picture last;
   int steady = 0;
@@ -80,7 +89,7 @@ std::optional<Picture> WaitForSteadyPicture(Display* display, const ScreenRect& 
         last = std::move(now);
         return steady >= kSteadyReads;
       },
-      timeoutMs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+      timeoutMs, between ? between : [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
   return settled ? std::optional<Picture>(last) : std::nullopt;
 }
 

@@ -27,13 +27,19 @@ ScreenRect WholeScreen(_XDisplay* display);
 // empty picture when none does or the server refuses.
 Picture ReadScreen(_XDisplay* display, const ScreenRect& rect);
 
+// The part of `picture`, which shows `rect` of the screen, that shows `part` (within `rect`).
+Picture Crop(const Picture& picture, const ScreenRect& rect, const ScreenRect& part);
+
 // True when `picture` holds more than a plain background: more than `minimumPixels` pixels
 // differ from its most common colour.
 bool HasContent(const Picture& picture, int minimumPixels = 20);
 
 // Reads `rect` until a picture that `accept` takes stays the same for a few reads in a row,
-// for up to `timeoutMs`; that picture, or nothing when none came.
+// for up to `timeoutMs`; that picture, or nothing when none came. `between` runs between two
+// reads (by default a short sleep; a GUI test that reads its own windows delivers its events
+// there, for a while).
 std::optional<Picture> WaitForSteadyPicture(_XDisplay* display, const ScreenRect& rect,
-                                            const std::function<bool(const Picture&)>& accept, int timeoutMs);
+                                            const std::function<bool(const Picture&)>& accept, int timeoutMs,
+                                            const std::function<void()>& between = {});
 
 }  // namespace platform::testing

@@ -38,6 +38,19 @@ pid_t WindowPid(Display* display, Window window) {
   return static_cast<pid_t>(pid);
 }
 
+std::string WindowType(Display* display, Window window) {
+  const auto atoms = Property(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  long atom = 0;
+  if (!atoms || atoms->size() < sizeof atom) return {};
+  std::memcpy(&atom, atoms->data(), sizeof atom);
+  std::string type;
+  if (char* name = XGetAtomName(display, static_cast<Atom>(atom))) {
+    type = name;
+    XFree(name);
+  }
+  return type;
+}
+
 std::string WindowTitle(Display* display, Window window) {
   if (const auto name = Property(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
       name && !name->empty())
@@ -79,7 +92,8 @@ std::vector<ShownWindow> ShownWindows(Display* display, const WindowMatch& match
     ShownWindow window{children[i],
                        WindowTitle(display, children[i]),
                        WindowPid(display, children[i]),
-                       {attributes.x, attributes.y, attributes.width, attributes.height}};
+                       {attributes.x, attributes.y, attributes.width, attributes.height},
+                       WindowType(display, children[i])};
     if (!match || match(window)) shown.push_back(std::move(window));
   }
   if (children != nullptr) XFree(children);

@@ -22,7 +22,12 @@ struct ShownWindow {
   std::string title;
   pid_t pid = 0;  // 0 when the window does not say
   ScreenRect rect;
+  // The kind its program gives it, the first _NET_WM_WINDOW_TYPE by name (kToolTipWindow ...);
+  // empty when it does not say.
+  std::string type;
 };
+
+inline constexpr const char* kToolTipWindow = "_NET_WM_WINDOW_TYPE_TOOLTIP";
 
 using WindowMatch = std::function<bool(const ShownWindow&)>;
 

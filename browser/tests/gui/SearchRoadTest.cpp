@@ -6,18 +6,20 @@
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/eventfilter.h>
-#include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "browser/gui/BrowserResources.h"
@@ -26,13 +28,15 @@
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "browser/tests/gui/PreviewPixels.h"
-#include "browser/tests/gui/ShownWindowTypes.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/WindowInput.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
+#include "platform/testing/ScreenPixels.h"
 #include "platform/testing/Screenshot.h"
+#include "platform/testing/WaitUntil.h"
+#include "platform/testing/XConnection.h"
 #include "platform/testing/XWindows.h"
 
 namespace browser::testing {
@@ -44,6 +48,9 @@ namespace gui_testing = platform::gui::testing;
 using gui_testing::ClickAt;
 using gui_testing::IsOnScreen;
 using gui_testing::SaveScreenshot;
+using platform::testing::Crop;
+using platform::testing::Picture;
+using platform::testing::ScreenRect;
 using platform::testing::ShownWindow;
 
 // 25 tools of diameter 2; 10 of diameter 5.
@@ -118,8 +125,12 @@ class SearchRoadTest : public MainDialogTest {
     setenv("CINDRAL_SELECTOR_CONDITION", list.c_str(), 1);
   }
 
-  // Presses the search button (its click; the road behind it is what these tests look at).
-  static void Search(CcindralVelkDlg& dialog) { ASSERT_TRUE(gui_testing::ClickButton(dialog, IDC_SEARCH)); }
+  // Presses the search button (its click; the road behind it, which runs once the click is
+  // handled, is what these tests look at).
+  static void Search(CcindralVelkDlg& dialog) {
+    ASSERT_TRUE(gui_testing::ClickButton(dialog, IDC_SEARCH));
+    gui_testing::ProcessEvents();
+  }
 };
 
 std::vector<std::string> RowIds(const CcindralVelkDlg& dialog) {
@@ -235,7 +246,7 @@ class BoxAnswerer : public wxTimer {
   std::vector<unsigned long> answered;
 
  private:
-  static void ClickYes(const platform::testing::ScreenRect& box) {
+  static void ClickYes(const ScreenRect& box) {
     const wxPoint from = wxGetMousePosition(), yes(box.x + box.width * 3 / 4, box.y + box.height - 14);
     constexpr int kSteps = 10;
     gui_testing::XTestInput input;
@@ -246,97 +257,135 @@ class BoxAnswerer : public wxTimer {
   std::string caption;
 };
 
-// What browser_screen_recorder saw at `prefix`.
-struct RecordedScreen {
-  std::vector<TypedWindow> windows;
-  wxImage image;
+// While the selector runs, this test's main thread is blocked in the search, as the program
+// is. A selector of the test's own says that it runs and waits until a second thread has
+// looked at the screen through a connection of its own, then runs the selector stand-in.
+class ScreenWhileSelectorRuns {
+ public:
+  // What the screen showed during one run of the selector.
+  struct Look {
+    std::vector<ShownWindow> windows;
+    Picture screen;  // the whole screen
+  };
+
+  explicit ScreenWhileSelectorRuns(const std::string& folder)
+      : running(folder + "/selector-running"), seen(folder + "/screen-seen") {}
+  ~ScreenWhileSelectorRuns() { Finish(); }
+
+  // The selector program, to be found in the working directory.
+  std::string Selector() const {
+    return "#!/bin/sh\ntouch '" + running + "'\ni=0\nwhile [ ! -e '" + seen +
+           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\nrm -f '" + seen +
+           "'\nexec '" CINDRAL_SELECTOR "' \"$@\"\n";
+  }
+
+  // The looks, one per run of the selector, once the test is done with the screen.
+  const std::vector<Look>& Finish() {
+    done = true;
+    if (watcher.joinable()) watcher.join();
+    return looks;
+  }
+
+ private:
+  void Watch() {
+    const auto selectorRuns = [&] { return done || std::filesystem::exists(running); };
+    while (platform::testing::WaitUntil(selectorRuns, 60000) && !done) {
+      {
+        const platform::testing::XConnection screen;
+        looks.push_back({platform::testing::ShownWindows(screen.Display()),
+                         platform::testing::ReadScreen(screen.Display(),
+                                                       platform::testing::WholeScreen(screen.Display()))});
+      }
+      std::filesystem::remove(running);
+      std::ofstream(seen).close();
+    }
+  }
+
+  const std::string running, seen;
+  std::atomic<bool> done = false;
+  std::vector<Look> looks;
+  std::thread watcher{[this] { Watch(); }};
 };
 
-RecordedScreen ReadRecordedScreen(const std::string& prefix) {
-  RecordedScreen screen;
-  std::ifstream windows(prefix + ".windows");
-  screen.windows = ReadWindowLines(windows);
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  if (std::filesystem::exists(prefix + ".png")) screen.image.LoadFile(prefix + ".png", wxBITMAP_TYPE_PNG);
-  return screen;
-}
+ScreenRect OnScreen(const wxRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-// The pixels of `area` (screen pixels) dark enough to be text or a check box's frame.
-int DarkPixels(const wxImage& image, const wxRect& area) {
-  int dark = 0;
-  for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-    for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-      if (image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100) ++dark;
-  return dark;
-}
+bool IsToolTip(const ShownWindow& window) { return window.type == platform::testing::kToolTipWindow; }
 
-// A selector program that first records the screen as `record`0, `record`1 ... (one per run),
-// then runs the selector stand-in.
-std::string RecordingSelector(const std::string& record) {
-  return "#!/bin/sh\n"
-         "n=0\n"
-         "while [ -e '" +
-         record +
-         "'$n.windows ]; do n=$((n+1)); done\n"
-         "'" BROWSER_SCREEN_RECORDER "' '" +
-         record +
-         "'$n || exit 1\n"
-         "exec '" CINDRAL_SELECTOR "' \"$@\"\n";
-}
-
-// While the selector runs, this program is blocked: the screen must show what the search did
-// before it started the selector. A selector that first runs browser_screen_recorder sees it.
-TEST_F(SearchRoadTest, WhileTheSelectorRunsTheAnsweredBoxesTheTooltipAndTheClearedRowsAreGone) {
+// This program is blocked while the selector runs: the screen must show what the search did
+// before it started the selector, the search button released, the answered boxes gone, the
+// tooltip hidden and the cleared rows no more.
+TEST_F(SearchRoadTest,
+       WhileTheSelectorRunsTheButtonIsUpAndTheAnsweredBoxesTheTooltipAndTheClearedRowsAreGone) {
   unscripted.reset();  // real boxes, answered with the pointer
   SelectorAnswers({kTen, "where TOOL_ATTRIBUTE.ID = 'none' ", kTen});
-  const std::string record = WorkFile("during-selector-");
+  ScreenWhileSelectorRuns screen(work.Path().string());
   std::filesystem::remove(WorkFile("cindral_selector"));
-  WriteBytes(WorkFile("cindral_selector"), RecordingSelector(record));
+  WriteBytes(WorkFile("cindral_selector"), screen.Selector());
   std::filesystem::permissions(WorkFile("cindral_selector"), std::filesystem::perms::owner_all);
   BoxAnswerer answerer(wxTheApp->GetAppDisplayName().utf8_string());
-  wxRect rows;  // where the list's rows were, on the screen
+  ScreenRect rows, button;  // where the list's rows were; the search button above the pointer
+  std::optional<Picture> pressed;
   RunDialog({}, [&](CcindralVelkDlg& dialog) {
-    wxWindow& button = *dialog.FindWindow(IDC_SEARCH);
-    const wxPoint onButton = button.ClientToScreen(wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
+    wxWindow& searchButton = *dialog.FindWindow(IDC_SEARCH);
+    const wxPoint onButton = searchButton.GetScreenRect().GetPosition() + searchButton.GetSize() / 2;
+    // Its upper part: the tooltip shows below the pointer.
+    button = OnScreen(wxRect(searchButton.GetScreenPosition(),
+                             wxSize(searchButton.GetSize().x, searchButton.GetSize().y / 2 - 2)));
+    const auto steady = [&](const std::function<bool(const Picture&)>& accept) {
+      return platform::testing::WaitForSteadyPicture(wxGetX11Display(), button, accept, 10000,
+                                                     [] { gui_testing::ProcessEvents(50); });
+    };
     gui_testing::BringToFront(dialog);
     gui_testing::XTestInput input;
-    // The pointer comes to rest on the search button; once its tooltip shows, a click.
-    const auto search = [&] {
+    // The pointer comes to rest on the search button, until its tooltip shows.
+    const auto pointAtSearch = [&] {
       input.MoveTo(onButton - wxPoint(3, 0));
       input.MoveTo(onButton);
-      ASSERT_TRUE(gui_testing::WaitFor([] {
-        return AnyOfType(ShownWindowTypes(wxGetX11Display()), kToolTipWindowType);
-      })) << "the search button's tooltip never showed";
-      input.Click(1);
+      return gui_testing::WaitFor(
+          [] { return !platform::testing::ShownWindows(wxGetX11Display(), IsToolTip).empty(); });
     };
-    search();  // into the empty list: no question
+
+    // Into the empty list, no question: the button held down until it looks pressed.
+    ASSERT_TRUE(pointAtSearch()) << "the search button's tooltip never showed";
+    const auto released = steady([](const Picture&) { return true; });
+    ASSERT_TRUE(released);
+    input.Press(1);
+    pressed = steady([&](const Picture& picture) { return picture != *released; });
+    ASSERT_TRUE(pressed) << "the search button never looked pressed";
+    input.Release(1);
     ASSERT_TRUE(gui_testing::WaitFor([&] { return RowIds(dialog).size() == 10u; }));
     ToolListCtrl& list = *dialog.ToolList();
-    ASSERT_TRUE(list.GetItemRect(0, rows));
-    rows = wxRect(list.ClientToScreen(wxPoint(0, rows.y)),
-                  wxSize(list.GetClientSize().x, list.GetClientSize().y - rows.y));
+    wxRect first;
+    ASSERT_TRUE(list.GetItemRect(0, first));
+    rows = OnScreen(wxRect(list.ClientToScreen(first.GetTopLeft()),
+                           wxSize(list.GetClientSize().x, list.GetClientSize().y - first.y)));
 
+    // Yes to clearing the list, no tools, Yes to searching again.
     input.MoveTo(dialog.ClientToScreen(wxPoint(5, 5)));
-    search();  // Yes to clearing the list, no tools, Yes to searching again
+    ASSERT_TRUE(pointAtSearch()) << "the search button's tooltip never showed";
+    input.Click(1);
     ASSERT_TRUE(
         gui_testing::WaitFor([&] { return answerer.answered.size() == 2 && RowIds(dialog).size() == 10u; }));
   });
+  ASSERT_TRUE(pressed);
   ASSERT_EQ(answerer.answered.size(), 2u) << "the clearing question, then the one for no tools";
-  for (int run = 0; run < 3; ++run) {
+  const std::vector<ScreenWhileSelectorRuns::Look>& looks = screen.Finish();
+  ASSERT_EQ(looks.size(), 3u);
+  for (std::size_t run = 0; run < looks.size(); ++run) {
     SCOPED_TRACE("selector run " + std::to_string(run));
-    const std::string prefix = record + std::to_string(run);
-    const RecordedScreen screen = ReadRecordedScreen(prefix);
-    ASSERT_TRUE(screen.image.IsOk());
-    std::filesystem::copy_file(
-        prefix + ".png",
-        platform::testing::ScreenshotPath("browser-screen-during-selector-" + std::to_string(run) + ".png"),
-        std::filesystem::copy_options::overwrite_existing);
-    EXPECT_FALSE(AnyOfType(screen.windows, kToolTipWindowType)) << "a tooltip is still shown";
+    const ScreenWhileSelectorRuns::Look& look = looks[run];
+    const ScreenRect whole{0, 0, look.screen.width, look.screen.height};
+    EXPECT_TRUE(platform::testing::SavePng(
+        look.screen,
+        platform::testing::ScreenshotPath("browser-screen-during-selector-" + std::to_string(run) + ".png")));
+    EXPECT_TRUE(std::ranges::none_of(look.windows, IsToolTip)) << "a tooltip is still shown";
+    EXPECT_TRUE(Crop(look.screen, whole, button) != *pressed) << "the search button still looks pressed";
     if (run == 0) continue;  // the first search found an empty list and asked nothing
-    EXPECT_TRUE(std::ranges::none_of(screen.windows, [&](const TypedWindow& window) {
+    EXPECT_TRUE(std::ranges::none_of(look.windows, [&](const ShownWindow& window) {
       return window.id == answerer.answered[run - 1];
     })) << "the answered box is still shown";
-    EXPECT_EQ(DarkPixels(screen.image, rows), 0) << "the list still shows rows, or a box over them";
+    EXPECT_FALSE(platform::testing::HasContent(Crop(look.screen, whole, rows)))
+        << "the list still shows rows, or a box over them";
   }
 }
 

@@ -94,6 +94,11 @@ class HostProgram : public ::testing::Test {
       if (!box || window.rect.width * window.rect.height < box->rect.width * box->rect.height) box = window;
     }
     ASSERT_TRUE(box);
+    // Mapped is not yet painted.
+    EXPECT_TRUE(platform::testing::WaitForSteadyPicture(
+        screen.Display(), box->rect,
+        [](const Picture& picture) { return platform::testing::HasContent(picture); }, kStepTimeoutMs))
+        << "the box stayed blank: " << screenshot;
     EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), screenshot + ".png"));
     input.ClickAt(box->rect.x + box->rect.width / 2, box->rect.y + box->rect.height - kOkButtonFromBottom);
     // The next box may follow at once: this one is gone when its window is.
@@ -172,17 +177,6 @@ TEST_F(HostProgram, ShowsTheToolsAndTheDrawnProfileThatTheCommandImported) {
   EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-tools-imported.png"));
 }
 
-// The part of `picture`, which shows `rect` of the screen, that shows `part`.
-platform::testing::Picture Crop(const platform::testing::Picture& picture, const ScreenRect& rect,
-                                const ScreenRect& part) {
-  platform::testing::Picture cropped{part.width, part.height, {}};
-  for (int y = part.y; y < part.y + part.height; ++y) {
-    const auto row = picture.rgb.begin() + ((y - rect.y) * picture.width + (part.x - rect.x)) * 3;
-    cropped.rgb.insert(cropped.rgb.end(), row, row + part.width * 3);
-  }
-  return cropped;
-}
-
 // The host is blocked while the browser runs: its window must show what the command did
 // before it started the browser, not what it showed at the moment of the press.
 TEST_F(HostProgram, WhileTheBrowserRunsThePressedButtonIsUpAndTheAnsweredBoxIsGone) {
@@ -235,7 +229,8 @@ TEST_F(HostProgram, WhileTheBrowserRunsThePressedButtonIsUpAndTheAnsweredBoxIsGo
   ASSERT_TRUE(WaitForBrowser()) << "the browser did not start";
   EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-during-browser-after-box.png"));
   EXPECT_EQ(ShownWindows(screen.Display(), TitleMatching(kHostTitle)).size(), 1u) << "the box is still shown";
-  EXPECT_TRUE(platform::testing::ReadScreen(screen.Display(), place) == Crop(*before, frame, place))
+  EXPECT_TRUE(platform::testing::ReadScreen(screen.Display(), place) ==
+              platform::testing::Crop(*before, frame, place))
       << "the window still shows the box";
   ReleaseBrowser("host-during-browser-again");
 }
