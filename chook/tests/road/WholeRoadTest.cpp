@@ -192,6 +192,17 @@ TEST_F(WholeRoad, ToolsSearchedCheckedAndConfirmedInTheBrowserArriveInTheHostDoc
   const auto [searchX, searchY] = Centre(dialog, kSearchButton);
   input.ClickAt(searchX, searchY);
   ASSERT_TRUE(WaitForSteadyContent(firstRow)) << "no rows after the search";
+  // The rows show while the fetch still runs: until its progress dialog has gone, the main
+  // dialog takes no input.
+  ASSERT_NE(window->pid, 0) << "the browser's window does not name its process";
+  const auto browserDialogs = [&] {
+    return platform::testing::ShownWindows(
+        screen.Display(), [&](const platform::testing::ShownWindow& shown) {
+          return shown.pid == window->pid && shown.type != platform::testing::kToolTipWindow;
+        });
+  };
+  ASSERT_TRUE(platform::testing::WaitUntil([&] { return browserDialogs().size() == 1; }, kStepTimeoutMs))
+      << "the fetch did not end";
   Screenshot("2-search-results");
 
   // Check both rows by their check boxes.
