@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,6 +85,7 @@ class Selector : public SelectorRunner {
  public:
   explicit Selector(std::deque<SelectorRun> runs) : runs(std::move(runs)) {}
   bool Start() override {
+    if (onStart) onStart();
     EXPECT_FALSE(runs.empty()) << "one run of the selector more than the test expects";
     if (runs.empty()) return false;
     current = runs.front();
@@ -100,6 +102,7 @@ class Selector : public SelectorRunner {
 
   int started = 0;
   int waited = 0;
+  std::function<void()> onStart;
 
  private:
   std::deque<SelectorRun> runs;
@@ -302,12 +305,26 @@ TEST_F(SearchRoadCases, TheMakerFileIsWrittenAtTheFirstSearchThatCanWriteItAndNe
   std::filesystem::create_directory(makerFile);        // no file can be opened there
   const auto search = [&] {
     Selector selector({{"where TEN "}});
+    // The selector offers the makers of the file.
+    selector.onStart = [&] { EXPECT_EQ(std::filesystem::is_regular_file(makerFile), !makerFilePending); };
     List list(catalogue, {});
     Messages messages;
     SearchRoad(messages.Seam(), selector, catalogue, list, Memory()).Run();
     EXPECT_EQ(list.rows.size(), 10u);
     EXPECT_TRUE(messages.told.empty());
   };
+
+  // Not connected: the makers are not read.
+  catalogue.connectResult = CindralLib::CANNOTCONNECT;
+  {
+    Selector selector({});
+    List list(catalogue, {});
+    Messages messages;
+    SearchRoad(messages.Seam(), selector, catalogue, list, Memory()).Run();
+    EXPECT_EQ(messages.told, std::vector<std::string>{kCannotConnect});
+  }
+  EXPECT_EQ(catalogue.makerReadings, 0);
+  catalogue.connectResult = CindralLib::DBRESULT_OK;
 
   search();
   EXPECT_TRUE(makerFilePending);
