@@ -5,9 +5,11 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,52 @@ inline constexpr const char* kFeedOnly = "BW-FEED-ONLY";    // feed 0 and 1200 w
 inline const std::string kLoading = "読み込み中です…";
 inline const std::string kNoCondition = "登録されている切削情報がありません。";
 
+// Counts the events of the given types that reach a window (and, when asked, every window
+// inside it) once the dialog has handled each. Bound after the dialog's own handlers, it runs before them;
+// it counts each event from a call queued on the dialog from a call queued there now, so behind
+// what the dialog's own handling does at once or queues for that event.
+template <typename Event>
+class HandledEvents {
+ public:
+  HandledEvents(wxWindow& window, std::vector<wxEventTypeTag<Event>> types, wxEvtHandler& dialog,
+                bool withChildren = false)
+      : types(std::move(types)), dialog(dialog) {
+    BindTo(window, withChildren);
+  }
+  ~HandledEvents() {
+    for (wxWeakRef<wxWindow>& window : windows) {
+      if (!window) continue;
+      for (const auto& type : types) window->Unbind(type, &HandledEvents::OnEvent, this);
+    }
+  }
+  HandledEvents(const HandledEvents&) = delete;
+  HandledEvents& operator=(const HandledEvents&) = delete;
+
+  int Count() const { return *handled; }
+  // Waits until more than `count` events were handled; false at the deadline.
+  bool WaitForMoreThan(int count, int timeoutMilliseconds = 10000) const {
+    return gui_testing::WaitFor([&] { return *handled > count; }, timeoutMilliseconds);
+  }
+
+ private:
+  void BindTo(wxWindow& window, bool withChildren) {
+    for (const auto& type : types) window.Bind(type, &HandledEvents::OnEvent, this);
+    windows.emplace_back(&window);
+    if (!withChildren) return;
+    for (wxWindow* child : window.GetChildren()) BindTo(*child, true);
+  }
+  void OnEvent(Event& event) {
+    event.Skip();
+    // The counter outlives this object in the queue.
+    dialog.CallAfter([&queue = dialog, handled = handled] { queue.CallAfter([handled] { ++*handled; }); });
+  }
+
+  std::vector<wxEventTypeTag<Event>> types;
+  wxEvtHandler& dialog;
+  std::vector<wxWeakRef<wxWindow>> windows;
+  std::shared_ptr<int> handled = std::make_shared<int>(0);
+};
+
 class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
  protected:
   // The list row of the sample tool `id`, as the main dialog makes it.
@@ -50,12 +98,24 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
   }
 
   // Runs `dialog` modally with `action` inside its modal loop; the result of DoModal. The
-  // pointer starts in the dialog's top left corner, away from every control.
+  // action starts once the dialog was painted and has seen the pointer in its top left corner,
+  // away from every control.
   int RunModal(DlgDetail& dialog, std::function<void()> action) {
-    gui_testing::WhileModal([this, &dialog, action = std::move(action)] {
-      gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); });
-      gui_testing::ProcessEvents(100);
-      MoveTo(dialog, dialog.GetScreenPosition() + wxPoint(4, 4));
+    auto painted = std::make_shared<bool>(false);
+    dialog.Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+      *painted = true;
+      event.Skip();
+    });
+    gui_testing::WhileModal([this, &dialog, painted, action = std::move(action)] {
+      ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.IsShownOnScreen() && *painted; }));
+      // From outside, so that the pointer moves even where the last test's dialog left it. GTK
+      // may drop the first pointer event after a window appears: then once more.
+      bool seen = false;
+      for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+        input.MoveTo(dialog.GetScreenPosition() - wxPoint(20, 20));
+        seen = MoveOver(dialog, dialog.GetScreenPosition() + wxPoint(4, 4), 3000);
+      }
+      ASSERT_TRUE(seen) << "the dialog never saw the pointer";
       action();
     });
     return dialog.DoModal();
@@ -97,11 +157,6 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     });
   }
 
-  // Waits a moment for the mouse's last move to show `sketch`.
-  static bool WaitForSketch(DlgDetail& dialog, int sketch) {
-    return gui_testing::WaitFor([&] { return dialog.ShownSketch() == sketch; }, 2000);
-  }
-
   // The screen point at the middle of the list line `line`.
   static wxPoint LinePoint(DlgDetail& dialog, long line) {
     wxListCtrl& list = List(dialog);
@@ -126,8 +181,29 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     MoveTo(dialog, screen);
     input.Click(1);
   }
-  // Clicks the button `id` with the pointer.
-  void PressButton(DlgDetail& dialog, int id) { ClickAt(dialog, Middle(*dialog.FindWindow(id))); }
+  // The pointer to `screen`; true once the dialog has handled the move.
+  bool MoveOver(DlgDetail& dialog, const wxPoint& screen, int timeoutMilliseconds = 10000) {
+    dialog.Raise();
+    gui_testing::ProcessEvents();  // what earlier moves sent is handled before the count begins
+    // An edit tells of the pointer's entry, not of its moves.
+    const HandledEvents<wxMouseEvent> moves(dialog, {wxEVT_MOTION, wxEVT_ENTER_WINDOW}, dialog, true);
+    input.MoveTo(screen);
+    return moves.WaitForMoreThan(0, timeoutMilliseconds);
+  }
+  // Clicks the condition list at `screen`; true once the dialog has handled the click.
+  bool ClickList(DlgDetail& dialog, const wxPoint& screen) {
+    const HandledEvents<wxMouseEvent> clicks(*List(dialog).GetMainWindowOfCompositeControl(), {wxEVT_LEFT_UP},
+                                             dialog);
+    ClickAt(dialog, screen);
+    return clicks.WaitForMoreThan(0);
+  }
+  // Clicks the button `id` with the pointer. OK and Cancel end the modal loop; for any other
+  // button, true once the dialog has handled the click.
+  bool PressButton(DlgDetail& dialog, int id) {
+    const HandledEvents<wxCommandEvent> clicks(dialog, {wxEVT_BUTTON}, dialog);
+    ClickAt(dialog, Middle(*dialog.FindWindow(id)));
+    return id == wxID_OK || id == wxID_CANCEL || clicks.WaitForMoreThan(0);
+  }
 
   void SetUp() override {
     LiveCatalogue::SetUp();
