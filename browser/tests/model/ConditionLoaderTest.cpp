@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -41,6 +42,16 @@ class Inbox {
   std::vector<ConditionChange> UntilEnded() {
     std::unique_lock lock(mutex);
     arrived.wait_for(lock, 60s, [&] { return !changes.empty() && changes.back().kind == Kind::Ended; });
+    return changes;
+  }
+
+  // Waits until at least `count` changes have arrived.
+  bool WaitFor(std::size_t count) {
+    std::unique_lock lock(mutex);
+    return arrived.wait_for(lock, 60s, [&] { return changes.size() >= count; });
+  }
+  std::vector<ConditionChange> Now() {
+    const std::lock_guard lock(mutex);
     return changes;
   }
 
@@ -209,6 +220,32 @@ TEST_F(ConditionLoaderTest, AStopWhileACallIsUnderWayTakesEffectWhenItReturns) {
   EXPECT_EQ(inbox.Kinds(), std::vector<Kind>{Kind::Ended});
   loader.Join();
   EXPECT_EQ(calls, (std::vector<Call>{Call::Connect, Call::WorkList, Call::Conditions}));
+}
+
+TEST_F(ConditionLoaderTest, AStopFromAnotherThreadLeavesWhatCameBeforeItThenTheEnd) {
+  Inbox complete;
+  ConditionLoader whole;
+  ASSERT_TRUE(whole.Start(kQuoteTool, MakeConditionCatalogue(), complete.Poster()));
+  const std::vector<ConditionChange> all = complete.UntilEnded();
+  ASSERT_EQ(all.size(), 9u);
+  // The request comes as soon as `seen` changes have arrived: at once, amid the lines, after all.
+  for (std::size_t seen : {0u, 1u, 4u, 9u}) {
+    SCOPED_TRACE(seen);
+    Inbox inbox;
+    ConditionLoader loader;
+    ASSERT_TRUE(loader.Start(kQuoteTool, MakeConditionCatalogue(), inbox.Poster()));
+    ASSERT_TRUE(inbox.WaitFor(seen));
+    loader.RequestStop();
+    const std::vector<ConditionChange> atTheStop = inbox.Now();
+    const std::vector<ConditionChange> changes = inbox.UntilEnded();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().kind, Kind::Ended);
+    // After the request nothing but the end, unless that had come already.
+    const bool endedBefore = !atTheStop.empty() && atTheStop.back().kind == Kind::Ended;
+    EXPECT_EQ(changes.size(), atTheStop.size() + (endedBefore ? 0 : 1));
+    // Before it, the changes of a whole load in their order.
+    EXPECT_TRUE(std::equal(changes.begin(), changes.end() - 1, all.begin()));
+  }
 }
 
 TEST_F(ConditionLoaderTest, AStopBeforeTheStartOrAfterTheEndChangesNothing) {
