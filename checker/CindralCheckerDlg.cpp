@@ -7,6 +7,7 @@
 #include "checker/CheckerResources.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "lumo/foundation/MessageBeep.h"
+#include "platform/gui/FindControl.h"
 
 CCindralCheckerDlg::CCindralCheckerDlg(wxWindow* parent)
     : lumo::mfc::CxDialog(checker::IDD_CINDRALCHECKER_DIALOG, parent), icon(checker::LoadCheckerIcon()) {
@@ -23,20 +24,14 @@ void CCindralCheckerDlg::OnBnClickedCheck(wxCommandEvent&) {
   // The check blocks this thread for as long as the driver tries to connect.
   const wxBusyCursor wait;
   CindralLib::CCindralDBAccess access;
-  auto* message = dynamic_cast<wxStaticText*>(FindWindow(checker::IDC_MESSAGE));
+  auto& message = platform::gui::FindControl<wxStaticText>(*this, checker::IDC_MESSAGE);
   if (access.Connect() != 0) {
     lumo::os::MessageBeep(lumo::os::BeepSound::Error);
-    if (message != nullptr) {
-      message->SetLabel(wxString::FromUTF8(kNotConnectedText));
-    }
+    message.SetLabel(wxString::FromUTF8(kNotConnectedText));
   } else {
-    if (message != nullptr) {
-      message->SetLabel(wxString::FromUTF8(kConnectedText));
-    }
+    message.SetLabel(wxString::FromUTF8(kConnectedText));
     lumo::os::MessageBeep(lumo::os::BeepSound::Information);
   }
   access.Close();
-  if (wxWindow* button = FindWindow(checker::IDC_CHECK)) {
-    button->Disable();
-  }
+  platform::gui::FindControl<wxButton>(*this, checker::IDC_CHECK).Disable();
 }

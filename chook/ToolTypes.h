@@ -1,5 +1,8 @@
 #pragma once
-// The catalogue's tool-type families, by the hundreds of the type code.
+// The catalogue's tool-type families, by the hundreds of the type code, and the
+// two codes the plug-in tells apart within them. The plug-in reads the codes from
+// the tool file and stands beside the database layer, not above it, so it names
+// them here rather than taking the database layer's ToolType; the numbers agree.
 
 namespace chook {
 

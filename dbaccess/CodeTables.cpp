@@ -6,44 +6,46 @@
 namespace CindralLib {
 namespace {
 
+template <class Code>
 struct CodeName {
-  int code;
+  Code code;
   const char* japanese;
   const char* english;
 };
 
-constexpr CodeName kToolMaterials[] = {
+constexpr CodeName<int> kToolMaterials[] = {
     {0, "不明", "Unknown"},       {1, "超硬", "Carbide"},  {2, "ハイス", "HSS"},
     {3, "焼結ダイア", "SDT"},     {4, "CBN", "CBN"},       {5, "タングステン", "TUNGSTEN"},
     {6, "セラミック", "CERAMIC"}, {99, "その他", "Other"},
 };
 
-constexpr CodeName kToolTypes[] = {
-    {0, "不明", "Unknown"},
-    {100, "スクエアエンドミル", "Square Endmill"},
-    {101, "ロングネックスクエア", "Longneck Square"},
-    {102, "ラフィングスクエア", "Roughing Square"},
-    {103, "スロッチングスクエア", "Slotting Square"},
-    {104, "NC用スクエア", "NC Square"},
-    {200, "ボールエンドミル", "Ball Endmill"},
-    {201, "ロングネックボール", "Longneck Ball"},
-    {202, "ラフィングボール", "Roughing Ball"},
-    {203, "スロッチングボール", "Slotting Ball"},
-    {204, "ロングネックロリポップ", "Longneck Lolipop"},
-    {300, "ラジアスエンドミル", "Radius Endmill"},
-    {301, "ロングネックラジアス", "Longneck Radius"},
-    {302, "ラフィングラジアス", "Roughing Radius"},
-    {400, "テーパーエンドミル", "Taper Endmill"},
-    {401, "テーパースクエア", "Taper Square"},
-    {402, "テーパーボール", "Taper Ball"},
-    {403, "テーパーラジアス", "Taper Radius"},
-    {999, "定形外", "Nonstandard"},
+constexpr CodeName<ToolType> kToolTypes[] = {
+    {ToolType::Unknown, "不明", "Unknown"},
+    {ToolType::SquareEndmill, "スクエアエンドミル", "Square Endmill"},
+    {ToolType::LongneckSquare, "ロングネックスクエア", "Longneck Square"},
+    {ToolType::RoughingSquare, "ラフィングスクエア", "Roughing Square"},
+    {ToolType::SlottingSquare, "スロッチングスクエア", "Slotting Square"},
+    {ToolType::NcSquare, "NC用スクエア", "NC Square"},
+    {ToolType::BallEndmill, "ボールエンドミル", "Ball Endmill"},
+    {ToolType::LongneckBall, "ロングネックボール", "Longneck Ball"},
+    {ToolType::RoughingBall, "ラフィングボール", "Roughing Ball"},
+    {ToolType::SlottingBall, "スロッチングボール", "Slotting Ball"},
+    {ToolType::LongneckLolipop, "ロングネックロリポップ", "Longneck Lolipop"},
+    {ToolType::RadiusEndmill, "ラジアスエンドミル", "Radius Endmill"},
+    {ToolType::LongneckRadius, "ロングネックラジアス", "Longneck Radius"},
+    {ToolType::RoughingRadius, "ラフィングラジアス", "Roughing Radius"},
+    {ToolType::TaperEndmill, "テーパーエンドミル", "Taper Endmill"},
+    {ToolType::TaperSquare, "テーパースクエア", "Taper Square"},
+    {ToolType::TaperBall, "テーパーボール", "Taper Ball"},
+    {ToolType::TaperRadius, "テーパーラジアス", "Taper Radius"},
+    {ToolType::Nonstandard, "定形外", "Nonstandard"},
 };
 
-template <size_t N>
-std::string Lookup(const CodeName (&table)[N], int code, int english, const char* fallback) {
-  const auto found =
-      std::find_if(std::begin(table), std::end(table), [code](const CodeName& e) { return e.code == code; });
+template <class Code, size_t N>
+std::string Lookup(const CodeName<Code> (&table)[N], int code, int english, const char* fallback) {
+  const auto found = std::find_if(std::begin(table), std::end(table), [code](const CodeName<Code>& e) {
+    return static_cast<int>(e.code) == code;
+  });
   if (found == std::end(table)) return fallback;
   return english != 0 ? found->english : found->japanese;
 }

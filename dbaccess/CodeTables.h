@@ -38,6 +38,38 @@ inline constexpr std::array<WorkMaterialCode, 17> kWorkMaterials = {{
     {17, "WORK_RESIN", "RESIN"},
 }};
 
+// The catalogue's tool-type codes (TYPE), named after their English names. The hundreds are
+// the families of square, ball, radius and taper end mills; a code of a family's hundred that
+// the table does not name still belongs to it.
+enum class ToolType : int {
+  Unknown = 0,
+  SquareEndmill = 100,
+  LongneckSquare = 101,
+  RoughingSquare = 102,
+  SlottingSquare = 103,
+  NcSquare = 104,
+  BallEndmill = 200,
+  LongneckBall = 201,
+  RoughingBall = 202,
+  SlottingBall = 203,
+  LongneckLolipop = 204,  // spelled so in the code table
+  RadiusEndmill = 300,
+  LongneckRadius = 301,
+  RoughingRadius = 302,
+  TaperEndmill = 400,
+  TaperSquare = 401,
+  TaperBall = 402,
+  TaperRadius = 403,
+  Nonstandard = 999,
+};
+
+// The family of a tool type: the first code of its hundred (SquareEndmill, BallEndmill,
+// RadiusEndmill or TaperEndmill), Unknown for a code outside the four families.
+constexpr ToolType FamilyOf(ToolType type) {
+  const int code = static_cast<int>(type);
+  return code >= 100 && code <= 499 ? static_cast<ToolType>(code / 100 * 100) : ToolType::Unknown;
+}
+
 // The name of a tool-material code (MATERIAL, HOLDER_MATERIAL): English when
 // `english` is non-zero, Japanese when it is 0; "Unknown Material Type" for a
 // code outside the table.

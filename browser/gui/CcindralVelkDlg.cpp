@@ -16,6 +16,7 @@
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/model/ListColumns.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/gui/FindControl.h"
 
 namespace browser {
 
@@ -126,10 +127,9 @@ void CcindralVelkDlg::PostNcDestroy() {
 
 void CcindralVelkDlg::CreateToolTips() {
   for (std::size_t i = 0; i < std::size(kToolTips); ++i) {
-    wxWindow* control = FindWindow(kToolTips[i].first);
-    if (!control) continue;
+    wxWindow& control = platform::gui::FindControl<wxWindow>(*this, kToolTips[i].first);
     toolTips[i] = new wxToolTip(wxString::FromUTF8(kToolTips[i].second));
-    control->SetToolTip(toolTips[i]);
+    control.SetToolTip(toolTips[i]);
   }
   if (toolList) {
     toolList->Bind(wxEVT_ENTER_WINDOW, [](wxMouseEvent& event) {
@@ -145,9 +145,8 @@ void CcindralVelkDlg::CreateToolTips() {
 
 void CcindralVelkDlg::SetButtonIcons() {
   for (const auto& [id, image] : kButtonIcons) {
-    auto* button = dynamic_cast<wxButton*>(FindWindow(id));
     const wxBitmap bitmap = LoadButtonBitmap(image);
-    if (button && bitmap.IsOk()) button->SetBitmap(bitmap);
+    if (bitmap.IsOk()) platform::gui::FindControl<wxButton>(*this, id).SetBitmap(bitmap);
   }
 }
 

@@ -152,7 +152,8 @@ class CcindralVelkDlg : public norqs::VxDialog {
   BoostINI boostIni{1, 1, 1};
   // The instants of the date texts seen in this run, so that each is converted once.
   DateTextCache dateTexts;
-  wxBitmap band;  // image 182, across the top of the dialog
+  // Image 182, across the top of the dialog.
+  wxBitmap band;
   std::unique_ptr<wxTimer> hoverTimer;  // the mouse resting over the list
   std::unique_ptr<PreTranslateFilter> preTranslate;
 

@@ -5,6 +5,7 @@
 #include <wx/valtext.h>
 
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/FindControl.h"
 #include "platform/gui/MessageBox.h"
 
 namespace browser {
@@ -67,12 +68,9 @@ void RegisterPageTemplates() {
   (void)registered;
 }
 
-template <class T>
-T& Find(const wxWindow& page, int id) {
-  return *dynamic_cast<T*>(page.FindWindow(id));
-}
-
 }  // namespace
+
+using platform::gui::FindControl;
 
 const char* const kToolNameHelpText =
     "■工具名称に、工具情報等を追記できます。\n"
@@ -110,13 +108,13 @@ OptionPage::OptionPage(wxWindow& dialog, unsigned templateId) : wxPanel(&dialog,
   Bind(wxEVT_CHAR_HOOK, &OptionPage::OnCharHook, this);
 }
 
-wxTextCtrl& OptionPage::Edit(int id) const { return Find<wxTextCtrl>(*this, id); }
+wxTextCtrl& OptionPage::Edit(int id) const { return FindControl<wxTextCtrl>(*this, id); }
 
-wxCheckBox& OptionPage::CheckBox(int id) const { return Find<wxCheckBox>(*this, id); }
+wxCheckBox& OptionPage::CheckBox(int id) const { return FindControl<wxCheckBox>(*this, id); }
 
-SpinBuddy& Dlg_0_op_form::Spin(int i) const { return Find<SpinBuddy>(*this, kShoulderSpin + i); }
+SpinBuddy& Dlg_0_op_form::Spin(int i) const { return FindControl<SpinBuddy>(*this, kShoulderSpin + i); }
 
-SpinBuddy& Dlg_0_op_data::MaxDataSpin() const { return Find<SpinBuddy>(*this, kMaxDataSpin); }
+SpinBuddy& Dlg_0_op_data::MaxDataSpin() const { return FindControl<SpinBuddy>(*this, kMaxDataSpin); }
 
 void OptionPage::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();

@@ -1,21 +1,28 @@
 #include "browser/model/PreviewTool.h"
 
+#include <cstdint>
+
+#include "dbaccess/CodeTables.h"
+
 namespace browser {
 
-int PreviewShapeCode(int toolType) {
-  if (toolType >= 100 && toolType <= 199) return 101;
-  if (toolType >= 200 && toolType <= 203) return 102;
-  if (toolType == 204) return 108;
-  if (toolType >= 300 && toolType <= 399) return 103;
-  if (toolType == 401) return 101;
-  if (toolType == 402) return 102;
-  if (toolType == 403) return 103;
-  return 0;
+norqs::ShapeCode PreviewShapeCode(int toolType) {
+  using CindralLib::ToolType;
+  using norqs::ShapeCode;
+  const auto type = static_cast<ToolType>(toolType);
+  if (FamilyOf(type) == ToolType::SquareEndmill) return ShapeCode::Flat;
+  if (type >= ToolType::BallEndmill && type <= ToolType::SlottingBall) return ShapeCode::Ball;
+  if (type == ToolType::LongneckLolipop) return ShapeCode::Lollipop;
+  if (FamilyOf(type) == ToolType::RadiusEndmill) return ShapeCode::CornerRadius;
+  if (type == ToolType::TaperSquare) return ShapeCode::Flat;
+  if (type == ToolType::TaperBall) return ShapeCode::Ball;
+  if (type == ToolType::TaperRadius) return ShapeCode::CornerRadius;
+  return ShapeCode::None;
 }
 
 norqs::Tool MakePreviewTool(const CindralLib::ToolData& tool) {
   norqs::Tool preview;
-  preview.shapeCode = PreviewShapeCode(tool.TYPE);
+  preview.shapeCode = static_cast<std::int32_t>(PreviewShapeCode(tool.TYPE));
   preview.length = tool.LENGTH;
   preview.shoulderLength = tool.SHOLDER_LENGTH;
   preview.fluteLength = tool.FLUTE_LENGTH;

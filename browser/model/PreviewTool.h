@@ -3,14 +3,16 @@
 // dimensions the preview draws.
 
 #include "dbaccess/ToolRecords.h"
+#include "norq/model/ShapeCode.h"
 #include "norq/model/Tool.h"
 
 namespace browser {
 
-// The preview's shape code for a tool-type code: square families 101, ball
-// 102, lollipop 108, radius 103, the taper shapes their plain counterparts;
-// 0 (nothing drawn) for every other code.
-int PreviewShapeCode(int toolType);
+// The preview's shape for a tool-type code (TYPE): the square family flat, the
+// ball types up to the slotting ball a ball, the lollipop its own, the radius
+// family a corner radius, the three named taper types their plain counterparts;
+// None (nothing drawn) for every other code.
+norqs::ShapeCode PreviewShapeCode(int toolType);
 
 // The preview record of a catalogue tool (lengths in mm, angles in degrees as
 // the catalogue holds them).

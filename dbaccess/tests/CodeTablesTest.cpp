@@ -46,6 +46,19 @@ TEST(CodeTables, ToolTypeNamesInBothLanguagesWithFallback) {
   }
 }
 
+TEST(CodeTables, ToolTypeFamilyIsTheHundredOfTheFourEndmillFamilies) {
+  const struct {
+    int code;
+    ToolType family;
+  } cases[] = {
+      {100, ToolType::SquareEndmill}, {150, ToolType::SquareEndmill}, {199, ToolType::SquareEndmill},
+      {204, ToolType::BallEndmill},   {302, ToolType::RadiusEndmill}, {499, ToolType::TaperEndmill},
+      {0, ToolType::Unknown},         {99, ToolType::Unknown},        {500, ToolType::Unknown},
+      {999, ToolType::Unknown},       {-150, ToolType::Unknown},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FamilyOf(static_cast<ToolType>(c.code)), c.family) << c.code;
+}
+
 TEST(CodeTables, WorkMaterialsRunInCodeOrderWithColumnsNamedAfterTheirTables) {
   for (size_t i = 0; i < kWorkMaterials.size(); ++i) {
     const WorkMaterialCode& work = kWorkMaterials[i];

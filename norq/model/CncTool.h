@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "norq/model/ShapeCode.h"
+
 namespace lumo::math {
 class Poly;
 }
@@ -28,6 +30,8 @@ class Tool {
 
   // 100, 200, 300, 400, 500 or 900 for the hundred that holds the shape code, else 0.
   int GetTypeGroup() const;
+
+  norqs::ShapeCode Shape() const { return static_cast<norqs::ShapeCode>(shapeCode); }
 
   // The half-section outline of the whole tool or of one part (x: radius, y: height above the
   // tip, mm), from the axis up the contour and back to the axis; empty for a shape that is not

@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "norq/model/ShapeCode.h"
+
 namespace norqs {
 
 // A cutting tool as a client program describes it to the preview: the shape code and the
 // fifteen dimensions and angles. Lengths in millimetres, angles in degrees. Heights are
 // measured from the tool tip upward.
 struct Tool {
-  std::int32_t shapeCode = 0;  // shape code of the outline or fixed solid
+  std::int32_t shapeCode = 0;  // the outline or solid drawn: see ShapeCode
   double length = 0;           // L: height of the top of the shank
   double shoulderLength = 0;   // L1: height at which the neck ends (0: no neck); 208: height of the step
   double fluteLength = 0;      // L2: top of the cutting part; 108: top of the ball; 301: plate side

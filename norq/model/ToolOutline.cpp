@@ -13,6 +13,7 @@ namespace {
 
 using lumo::math::Point;
 using lumo::math::Poly;
+using norqs::ShapeCode;
 
 constexpr double kDegree = 0.017453292519943295;  // radians per degree
 // Dimensions below this magnitude (mm) count as absent.
@@ -23,23 +24,23 @@ bool IsZero(double value) { return std::fabs(value) < kDimensionZero; }
 
 enum class Tip { kFlat, kBall, kConvexRadius, kConcaveRadius, kPoint };
 
-Tip TipOf(int shapeCode) {
-  switch (shapeCode) {
-    case 101:
-    case 104:
-    case 107:
-    case 203:
-    case 204:
-    case 205:
-    case 206:
-    case 208:
+Tip TipOf(ShapeCode shape) {
+  switch (shape) {
+    case ShapeCode::Flat:
+    case ShapeCode::FlatToSecondDiameter:
+    case ShapeCode::Flat107:
+    case ShapeCode::Flat203:
+    case ShapeCode::Flat204:
+    case ShapeCode::Flat205:
+    case ShapeCode::Flat206:
+    case ShapeCode::SteppedBody:
       return Tip::kFlat;
-    case 102:
-    case 108:
+    case ShapeCode::Ball:
+    case ShapeCode::Lollipop:
       return Tip::kBall;
-    case 103:
+    case ShapeCode::CornerRadius:
       return Tip::kConvexRadius;
-    case 106:
+    case ShapeCode::ConcaveRadius:
       return Tip::kConcaveRadius;
     default:
       return Tip::kPoint;
@@ -47,8 +48,9 @@ Tip TipOf(int shapeCode) {
 }
 
 // Flank angle of a pointed tip above the horizontal (radians).
-double PointAngleOf(int shapeCode) {
-  return shapeCode == 105 || shapeCode == 201 ? 0.7853981633974483 : 0.4014257279586958;
+double PointAngleOf(ShapeCode shape) {
+  return shape == ShapeCode::Point45 || shape == ShapeCode::Point201 ? 0.7853981633974483
+                                                                     : 0.4014257279586958;
 }
 
 // The four working outlines: the whole tool and its three parts, drawn side by side.
@@ -92,12 +94,12 @@ class OutlineBuilder {
 
 void OutlineBuilder::Build() {
   AddWholeAndCutting(Point(0, 0));
-  if (tool_.shapeCode == 108) {
+  if (tool_.Shape() == ShapeCode::Lollipop) {
     DrawLollipopBall();  // a lollipop has no flute line
   } else {
     DrawTip();
     DrawFlute();
-    if (tool_.shapeCode == 208 && !IsZero(tool_.secondDiameter)) {
+    if (tool_.Shape() == ShapeCode::SteppedBody && !IsZero(tool_.secondDiameter)) {
       // The stepped body takes the place of the neck.
       const double r = tool_.secondDiameter / 2;
       AddWholeAndCutting(Point(r, tool_.fluteLength));
@@ -116,7 +118,7 @@ void OutlineBuilder::Build() {
 void OutlineBuilder::DrawTip() {
   const double r = tool_.diameter / 2;
   const double cornerRadius = tool_.cornerRadius;
-  switch (TipOf(tool_.shapeCode)) {
+  switch (TipOf(tool_.Shape())) {
     case Tip::kFlat:
       current_ = Point(r, 0);
       AddWholeAndCutting(current_);
@@ -142,7 +144,7 @@ void OutlineBuilder::DrawTip() {
       }
       break;
     case Tip::kPoint:
-      current_ = Point(r, std::tan(PointAngleOf(tool_.shapeCode)) * r);
+      current_ = Point(r, std::tan(PointAngleOf(tool_.Shape())) * r);
       AddWholeAndCutting(current_);
       break;
   }
@@ -167,7 +169,7 @@ void OutlineBuilder::DrawLollipopBall() {
 
 void OutlineBuilder::DrawFlute() {
   double x = current_.x;
-  if (tool_.shapeCode == 104) {
+  if (tool_.Shape() == ShapeCode::FlatToSecondDiameter) {
     x += (tool_.secondDiameter - tool_.diameter) / 2;
   } else {
     x += std::tan(tool_.taperAngle * kDegree) * tool_.fluteLength;

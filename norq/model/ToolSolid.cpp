@@ -51,17 +51,17 @@ void RevolveOutline(const Tool& tool, lumo::util::STLObject& out, int part) {
 
 void Tool::CreateSolid(lumo::util::STLObject& out, int part) const {
   out.facets.clear();
-  switch (shapeCode) {
-    case 401:
+  switch (Shape()) {
+    case norqs::ShapeCode::Cylinder:
       if (part == kCuttingPart) RevolveSingleBand(out, {diameter, diameter, length}, length);
       break;
-    case 301:
+    case norqs::ShapeCode::Plate:
       if (part == kCuttingPart) BuildPlateSolid(*this, out);
       break;
-    case 501:
+    case norqs::ShapeCode::DownwardCylinder:
       if (part == kCuttingPart) RevolveSingleBand(out, {diameter, diameter, extraHeight}, 0);
       break;
-    case 999:
+    case norqs::ShapeCode::Cone:
       if (part == kCuttingPart) RevolveSingleBand(out, {kConeSize, 0, kConeSize}, kConeSize);
       break;
     default:

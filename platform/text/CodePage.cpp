@@ -1,7 +1,7 @@
 #include "CodePage.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 #include <stdexcept>
 
 namespace platform::text {

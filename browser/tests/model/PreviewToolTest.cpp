@@ -12,7 +12,7 @@ TEST(PreviewShapeCode, MapsEveryTypeFamilyAndGivesZeroForTheRest) {
   } kCases[] = {{100, 101}, {104, 101}, {199, 101}, {200, 102}, {203, 102}, {204, 108}, {205, 0},
                 {299, 0},   {300, 103}, {302, 103}, {399, 103}, {400, 0},   {401, 101}, {402, 102},
                 {403, 103}, {404, 0},   {999, 0},   {0, 0},     {-1, 0},    {-204, 0},  {99, 0}};
-  for (const auto& c : kCases) EXPECT_EQ(PreviewShapeCode(c.type), c.shape) << c.type;
+  for (const auto& c : kCases) EXPECT_EQ(static_cast<int>(PreviewShapeCode(c.type)), c.shape) << c.type;
 }
 
 TEST(MakePreviewTool, TakesEachDimensionFromItsCatalogueField) {

@@ -1,10 +1,10 @@
 #include "lumo/foundation/CxWinApp.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TemporaryFolder.h"

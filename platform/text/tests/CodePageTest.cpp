@@ -13,7 +13,8 @@ struct Case {
   std::string cp932;
 };
 
-// Both directions of every pair hold.
+// Both directions of every pair hold. The character after a hex escape is never a hex digit, so
+// that each literal stays one piece.
 const Case kRoundTrips[] = {
     {"ascii", "EM 6x50 Z4", "EM 6x50 Z4"},
     {"empty", "", ""},
@@ -21,7 +22,7 @@ const Case kRoundTrips[] = {
     {"katakana", "ボール", "\x83\x7B\x81\x5B\x83\x8B"},
     {"halfwidth katakana", "ｱ", "\xB1"},
     {"company", "株式会社", "\x8A\x94\x8E\xAE\x89\xEF\x8E\xD0"},
-    {"mixed", "φ6 ボール", "\x83\xD3" "6 \x83\x7B\x81\x5B\x83\x8B"},
+    {"mixed", "ボール R3 φ", "\x83\x7B\x81\x5B\x83\x8B R3 \x83\xD3"},
 };
 
 TEST(CodePage, ConvertsBothWays) {
@@ -32,18 +33,18 @@ TEST(CodePage, ConvertsBothWays) {
 }
 
 TEST(CodePage, CharacterCp932LacksBecomesQuestionMarkAndTheRestStays) {
-  EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b超"), "a?b\x92\xB4");
+  EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80z超"), "a?z\x92\xB4");
   EXPECT_EQ(Utf8ToCp932("é"), "?");
 }
 
 TEST(CodePage, InvalidBytesNeverTruncate) {
   // A stray continuation byte, a lone lead byte and a truncated sequence at the end.
-  EXPECT_EQ(Utf8ToCp932("a\x80" "b"), "a?b");
-  EXPECT_EQ(Utf8ToCp932("a\xE3" "bc"), "a?bc");
+  EXPECT_EQ(Utf8ToCp932("a\x80z"), "a?z");
+  EXPECT_EQ(Utf8ToCp932("a\xE3zy"), "a?zy");
   EXPECT_EQ(Utf8ToCp932("ab\xE3\x81"), "ab??");
   // CP932: an undefined byte, a lead byte followed by ASCII, a lead byte at the end.
-  EXPECT_EQ(Cp932ToUtf8("a\xA0" "b"), "a?b");
-  EXPECT_EQ(Cp932ToUtf8("a\x92" " bc"), "a? bc");
+  EXPECT_EQ(Cp932ToUtf8("a\xA0z"), "a?z");
+  EXPECT_EQ(Cp932ToUtf8("a\x92 zy"), "a? zy");
   EXPECT_EQ(Cp932ToUtf8("ab\x92"), "ab?");
 }
 
