@@ -17,6 +17,7 @@
 #include "browser/model/PreviewTool.h"
 #include "browser/model/ProductUrl.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/gui/FindControl.h"
 #include "platform/gui/ResourceImages.h"
 #include "platform/process/Process.h"
 
@@ -96,10 +97,10 @@ void DlgDetail::DoDataExchange(platform::gui::DataExchange& exchange) {
 
 void DlgDetail::FillFields() {
   for (const DetailFieldText& field : DetailFieldTexts(toolItem)) {
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(field.id))) edit->ChangeValue(ToWx(field.text));
+    platform::gui::FindControl<wxTextCtrl>(*this, field.id).ChangeValue(ToWx(field.text));
   }
   if (toolItem.tool.STATUS != 1) {
-    if (wxWindow* status = FindWindow(kStatus)) status->SetForegroundColour(wxColour(255, 0, 0));
+    platform::gui::FindControl<wxTextCtrl>(*this, kStatus).SetForegroundColour(wxColour(255, 0, 0));
   }
 }
 
@@ -158,7 +159,7 @@ void DlgDetail::ClearConditionLines() {
 
 void DlgDetail::HideConditionList() {
   for (int id : {int{kConditionList}, int{kRegisteredLabel}, int{kClickHint}, int{kNote}}) {
-    if (wxWindow* control = FindWindow(id)) control->Hide();
+    platform::gui::FindControl<wxWindow>(*this, id).Hide();
   }
 }
 
