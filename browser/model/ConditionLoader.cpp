@@ -70,6 +70,7 @@ void ConditionLoader::LoaderThreadProc(const std::string& toolId,
   try {
     post({Kind::Ended, {}});
   } catch (...) {
+    // Only an allocation can fail in handing it over; the thread ends all the same.
   }
 }
 
