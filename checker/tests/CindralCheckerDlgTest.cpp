@@ -5,8 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -21,6 +19,7 @@
 #include "checker/CheckerResources.h"
 #include "lumo/foundation/MessageBeep.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TemporaryFolder.h"
 
@@ -191,14 +190,7 @@ TEST_F(CheckerDialog, ShowsTheBandAcrossTheTopAndTheProgramIcon) {
     }
     icons = dialog.GetIcons().GetIconCount();
     // For people to look at: the dialog as the screen shows it.
-    gui_testing::ProcessEvents(200);
-    const wxRect frame = dialog.GetScreenRect();
-    wxBitmap shot(frame.GetSize());
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
-    memory.SelectObject(wxNullBitmap);
-    EXPECT_TRUE(shot.SaveFile("checker-dialog.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(gui_testing::SaveScreenshot(dialog, "checker-dialog.png"));
     dialog.EndDialog(wxID_CANCEL);
   });
   dialog.DoModal();

@@ -3,14 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
-#include "checker/tests/X11Windows.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/XConnection.h"
+#include "platform/testing/XWindows.h"
 
 using platform::testing::ChildProcess;
+using platform::testing::ShownWindow;
 using platform::testing::TemporaryFolder;
+using platform::testing::TitledExactly;
 
 namespace {
 
@@ -20,7 +24,7 @@ constexpr const char* kTitle = "Cindral";
 class CheckerProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!display.IsOpen()) {
+    if (!screen.IsOpen()) {
       GTEST_SKIP() << "no X display (run under xvfb-run -a)";
     }
   }
@@ -48,30 +52,38 @@ class CheckerProgram : public ::testing::Test {
             {"LANG", "ja_JP.UTF-8"},          {"LC_ALL", std::nullopt},
             {"LANGUAGE", std::nullopt},       {"LC_MESSAGES", std::nullopt}};
   }
+  // The program's shown window, waited for.
+  std::optional<ShownWindow> WaitForWindow(const ChildProcess& program) {
+    return platform::testing::WaitForWindow(screen.Display(), TitledExactly(kTitle, program.Pid()));
+  }
+  int CountWindows(const ChildProcess& program) {
+    return static_cast<int>(
+        platform::testing::ShownWindows(screen.Display(), TitledExactly(kTitle, program.Pid())).size());
+  }
   // Closes the program's window and waits for the program to end.
-  void Close(ChildProcess& program, unsigned long window) {
-    display.RequestClose(window);
+  void Close(ChildProcess& program, const ShownWindow& window) {
+    platform::testing::RequestClose(screen.Display(), window.id);
     EXPECT_EQ(program.Wait(), 0);
   }
 
   TemporaryFolder folder;
-  X11Display display;
+  platform::testing::XConnection screen;
 };
 
 TEST_F(CheckerProgram, ASecondInstanceEndsAtOnceWithoutAWindowAndANewOneStartsAfterTheFirst) {
   const std::string program = CopyOfProgram("CheckerSecondInstance");
   ChildProcess first(program, {}, Environment());
-  const auto window = display.WaitForWindow(first.Pid(), kTitle);
+  const auto window = WaitForWindow(first);
   ASSERT_TRUE(window);
 
   ChildProcess second(program, {}, Environment());
   EXPECT_EQ(second.Wait(5000), 0) << "ends at once";
-  EXPECT_EQ(display.CountWindows(second.Pid(), kTitle), 0);
-  EXPECT_EQ(display.CountWindows(first.Pid(), kTitle), 1);
+  EXPECT_EQ(CountWindows(second), 0);
+  EXPECT_EQ(CountWindows(first), 1);
 
   Close(first, *window);
   ChildProcess third(program, {}, Environment());
-  const auto thirdWindow = display.WaitForWindow(third.Pid(), kTitle);
+  const auto thirdWindow = WaitForWindow(third);
   ASSERT_TRUE(thirdWindow);
   Close(third, *thirdWindow);
 }
@@ -80,9 +92,9 @@ TEST_F(CheckerProgram, TheDialogReopensWhereItWasClosed) {
   const std::string program = CopyOfProgram("CheckerReopens");
   {
     ChildProcess first(program, {}, Environment());
-    const auto window = display.WaitForWindow(first.Pid(), kTitle);
+    const auto window = WaitForWindow(first);
     ASSERT_TRUE(window);
-    display.Move(*window, 211, 143);
+    platform::testing::MoveWindow(screen.Display(), window->id, 211, 143);
     Close(first, *window);
   }
   const std::string profile = [&] {
@@ -94,9 +106,10 @@ TEST_F(CheckerProgram, TheDialogReopensWhereItWasClosed) {
       << profile;
 
   ChildProcess again(program, {}, Environment());
-  const auto window = display.WaitForWindow(again.Pid(), kTitle);
+  const auto window = WaitForWindow(again);
   ASSERT_TRUE(window);
-  EXPECT_EQ(display.Position(*window), (std::pair{211, 143}));
+  EXPECT_EQ(window->rect.x, 211);
+  EXPECT_EQ(window->rect.y, 143);
   Close(again, *window);
 }
 
@@ -110,7 +123,7 @@ TEST_F(CheckerProgram, TheLeftoverLogFileIsGoneAfterAStart) {
   std::ofstream(dataFolder / "other.log") << "kept";
 
   ChildProcess checker(program.string(), {}, Environment());
-  const auto window = display.WaitForWindow(checker.Pid(), kTitle);
+  const auto window = WaitForWindow(checker);
   ASSERT_TRUE(window);
   EXPECT_FALSE(std::filesystem::exists(log));
   EXPECT_TRUE(std::filesystem::exists(dataFolder / "other.log"));

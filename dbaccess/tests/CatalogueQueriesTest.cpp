@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "dbaccess/CindralDBAccess.h"
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 
 using namespace CindralLib;
 

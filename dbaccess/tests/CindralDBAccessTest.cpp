@@ -11,7 +11,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/odbc/ConnectionString.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/Database.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dbaccess/CindralDBAccess.h"
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/odbc/Recordset.h"
 
 using namespace CindralLib;

@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "dbaccess/CindralDBAccess.h"
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 #include "dbaccess/tests/StallingProxy.h"
 #include "platform/odbc/ConnectionSocket.h"
 #include "platform/odbc/Database.h"

@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
+
+#include "platform/testing/WaitUntil.h"
 
 namespace platform::testing {
 
@@ -80,15 +81,15 @@ int ChildProcess::Wait(int timeoutMs) {
     return -1;
   }
   using Kind = platform::process::Outcome::Kind;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   std::optional<platform::process::Outcome> outcome;
-  while (!(outcome = process->Poll())) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      kill(process->Id(), SIGKILL);
-      process->Wait();
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto ended = [&] {
+    outcome = process->Poll();
+    return outcome.has_value();
+  };
+  if (!WaitUntil(ended, timeoutMs)) {
+    kill(process->Id(), SIGKILL);
+    process->Wait();
+    return -1;
   }
   return outcome->kind == Kind::Exited ? outcome->value : -1;
 }

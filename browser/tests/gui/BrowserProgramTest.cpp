@@ -3,25 +3,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <thread>
 
-#include "checker/tests/X11Windows.h"
 #include "platform/testing/ChildProcess.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/XConnection.h"
+#include "platform/testing/XInput.h"
+#include "platform/testing/XWindows.h"
 
 namespace {
 
 class BrowserProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    xDisplay = XOpenDisplay(nullptr);
-    if (!windows.IsOpen() || !xDisplay) GTEST_SKIP() << "no X display (run under xvfb-run -a)";
+    if (!screen.CanTakeInput()) GTEST_SKIP() << "no X display with XTest (run under xvfb-run -a)";
     // A copy of its own, with the libraries it finds beside itself: its settings files beside
     // it are this test's.
     const std::filesystem::path bin = std::filesystem::path(CINDRAL_VELK).parent_path();
@@ -30,10 +27,6 @@ class BrowserProgram : public ::testing::Test {
         std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
     std::filesystem::copy_file(CINDRAL_VELK, folder.Path() / "cindralVelk");
   }
-  void TearDown() override {
-    if (xDisplay) XCloseDisplay(xDisplay);
-  }
-
   platform::testing::ChildProcess Start(
       const std::vector<std::string>& arguments,
       platform::testing::ChildProcess::EnvironmentChanges environment = {}) {
@@ -42,31 +35,36 @@ class BrowserProgram : public ::testing::Test {
     return platform::testing::ChildProcess((folder.Path() / "cindralVelk").string(), arguments, environment);
   }
 
-  // Presses `keysym` with the keyboard on `window`, as a person at its keyboard would.
-  void PressKey(unsigned long window, const char* keysym) {
-    const auto place = windows.Position(window);
-    ASSERT_TRUE(place);
-    XTestFakeMotionEvent(xDisplay, -1, place->first + 200, place->second + 300, CurrentTime);
-    XSetInputFocus(xDisplay, window, RevertToParent, CurrentTime);
-    XSync(xDisplay, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const KeyCode code = XKeysymToKeycode(xDisplay, XStringToKeysym(keysym));
-    XTestFakeKeyEvent(xDisplay, code, True, CurrentTime);
-    XTestFakeKeyEvent(xDisplay, code, False, CurrentTime);
-    XSync(xDisplay, False);
+  // The program's window titled `title`, waited for.
+  std::optional<platform::testing::ShownWindow> WaitForWindow(const platform::testing::ChildProcess& program,
+                                                              const std::string& title) {
+    return platform::testing::WaitForWindow(screen.Display(),
+                                            platform::testing::TitledExactly(title, program.Pid()));
+  }
+  void RequestClose(const platform::testing::ShownWindow& window) {
+    platform::testing::RequestClose(screen.Display(), window.id);
+  }
+
+  // Presses `keySym` with the keyboard on `window`, as a person at its keyboard would: the
+  // pointer over it, and the key once the server has given it the keyboard.
+  void PressKey(const platform::testing::ShownWindow& window, unsigned long keySym) {
+    platform::testing::XInput input(screen.Display());
+    input.MoveTo(window.rect.x + 200, window.rect.y + 300);
+    ASSERT_TRUE(platform::testing::GiveFocus(screen.Display(), window.id))
+        << "the window never took the keyboard";
+    input.Tap(keySym);
   }
 
   platform::testing::TemporaryFolder folder{"browser-program"};
-  X11Display windows;
-  Display* xDisplay = nullptr;
+  platform::testing::XConnection screen;
 };
 
 TEST_F(BrowserProgram, WithOneArgumentTheTitleEndsInVAndEscEndsItWithoutAToolFile) {
   const std::string toolFile = (folder.Path() / "convertToolFile.txt3").string();
   platform::testing::ChildProcess browser = Start({toolFile});
-  const auto window = windows.WaitForWindow(browser.Pid(), "Cindral  Velk v");
+  const auto window = WaitForWindow(browser, "Cindral  Velk v");
   ASSERT_TRUE(window) << "no window titled \"Cindral  Velk v\"";
-  PressKey(*window, "Escape");
+  PressKey(*window, XK_Escape);
   EXPECT_EQ(browser.Wait(), 0);
   EXPECT_FALSE(std::filesystem::exists(toolFile));
 }
@@ -74,9 +72,9 @@ TEST_F(BrowserProgram, WithOneArgumentTheTitleEndsInVAndEscEndsItWithoutAToolFil
 TEST_F(BrowserProgram, TheTitleEndsWithTheVersionTextAndTheCloseBoxEndsItWithoutAToolFile) {
   const std::string toolFile = (folder.Path() / "convertToolFile.txt3").string();
   platform::testing::ChildProcess browser = Start({toolFile, "2021.0.1"});
-  const auto window = windows.WaitForWindow(browser.Pid(), "Cindral  Velk v2021.0.1");
+  const auto window = WaitForWindow(browser, "Cindral  Velk v2021.0.1");
   ASSERT_TRUE(window);
-  windows.RequestClose(*window);
+  RequestClose(*window);
   EXPECT_EQ(browser.Wait(), 0);
   EXPECT_FALSE(std::filesystem::exists(toolFile));
 }
@@ -85,9 +83,9 @@ TEST_F(BrowserProgram, TheTitleEndsWithTheVersionTextAndTheCloseBoxEndsItWithout
 TEST_F(BrowserProgram, AJapaneseVersionTextReachesTheTitleUnchangedUnderTheCLocale) {
   const std::string toolFile = (folder.Path() / "工具" / "convertToolFile.txt3").string();
   platform::testing::ChildProcess browser = Start({toolFile, "1.0版"}, {{"LC_ALL", "C"}, {"LANG", "C"}});
-  const auto window = windows.WaitForWindow(browser.Pid(), "Cindral  Velk v1.0版");
+  const auto window = WaitForWindow(browser, "Cindral  Velk v1.0版");
   ASSERT_TRUE(window) << "no window titled \"Cindral  Velk v1.0版\"";
-  windows.RequestClose(*window);
+  RequestClose(*window);
   EXPECT_EQ(browser.Wait(), 0);
 }
 

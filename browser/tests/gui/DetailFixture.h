@@ -17,7 +17,7 @@
 #include "browser/model/ToolRows.h"
 #include "browser/tests/gui/XTestInput.h"
 #include "dbaccess/CindralDBAccess.h"
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
 
 namespace browser::testing {

@@ -4,24 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "chook/tests/ToolExamples.h"
 #include "chook/tests/ToolFileFixture.h"
-#include "chook/tests/road/XSession.h"
 #include "platform/testing/ChildProcess.h"
+#include "platform/testing/ScreenPixels.h"
+#include "platform/testing/Screenshot.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/WaitUntil.h"
+#include "platform/testing/XConnection.h"
+#include "platform/testing/XInput.h"
+#include "platform/testing/XWindows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::ShownWindow;
+using platform::testing::ShownWindows;
+using platform::testing::TitleMatching;
 
 constexpr int kStepTimeoutMs = 20000;
 const std::string kHostTitle = "^Mastercam$";
@@ -34,7 +39,7 @@ constexpr int kOkButtonFromBottom = 16;
 class HostProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!road::CanDriveDisplay()) GTEST_SKIP() << "no X display or no xdotool (run under xvfb-run -a)";
+    if (!screen.CanTakeInput()) GTEST_SKIP() << "no X display with XTest (run under xvfb-run -a)";
     fs::create_directories(installation);
     // The program with the libraries beside it, which it finds through its
     // run path relative to its own folder.
@@ -67,37 +72,33 @@ class HostProgram : public ::testing::Test {
 
   // Presses the host's command button.
   void RunCommand() {
-    const auto window = road::WaitForWindow(kHostTitle, kStepTimeoutMs);
+    const auto window =
+        platform::testing::WaitForWindow(screen.Display(), TitleMatching(kHostTitle), kStepTimeoutMs);
     ASSERT_TRUE(window) << "the host program did not open";
-    const auto geometry = road::GeometryOf(*window);
-    ASSERT_TRUE(geometry);
-    road::ClickAt(geometry->x + kButtonX, geometry->y + kButtonY);
+    input.ClickAt(window->rect.x + kButtonX, window->rect.y + kButtonY);
   }
 
   // Waits for the host's next message box (captioned like the host, smaller
   // than its window), saves the screen and presses the box's OK button, the
   // one button at the middle of its bottom.
   void AnswerMessage(const std::string& screenshot) {
-    ASSERT_TRUE(road::WaitForWindowCount(kHostTitle, 2, kStepTimeoutMs))
+    ASSERT_TRUE(platform::testing::WaitUntil(
+        [&] { return ShownWindows(screen.Display(), TitleMatching(kHostTitle)).size() == 2; },
+        kStepTimeoutMs))
         << "no message box for " << screenshot;
-    std::optional<road::WindowGeometry> box;
-    unsigned long boxWindow = 0;
-    for (unsigned long window : road::ShownWindows(kHostTitle)) {
-      const auto geometry = road::GeometryOf(window);
-      if (geometry && (!box || geometry->width * geometry->height < box->width * box->height)) {
-        box = geometry;
-        boxWindow = window;
-      }
+    std::optional<ShownWindow> box;
+    for (const ShownWindow& window : ShownWindows(screen.Display(), TitleMatching(kHostTitle))) {
+      if (!box || window.rect.width * window.rect.height < box->rect.width * box->rect.height) box = window;
     }
     ASSERT_TRUE(box);
-    EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/" + screenshot + ".png"));
-    road::ClickAt(box->x + box->width / 2, box->y + box->height - kOkButtonFromBottom);
+    EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), screenshot + ".png"));
+    input.ClickAt(box->rect.x + box->rect.width / 2, box->rect.y + box->rect.height - kOkButtonFromBottom);
     // The next box may follow at once: this one is gone when its window is.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
-    while (std::ranges::count(road::ShownWindows(kHostTitle), boxWindow) > 0) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the box stayed: " << screenshot;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const auto boxIsGone = [&] {
+      const auto match = [&](const ShownWindow& window) { return window.id == box->id; };
+      return ShownWindows(screen.Display(), match).empty();
+    };
+    ASSERT_TRUE(platform::testing::WaitUntil(boxIsGone, kStepTimeoutMs)) << "the box stayed: " << screenshot;
   }
 
   // The document report the host prints after the command, up to its levels.
@@ -110,6 +111,8 @@ class HostProgram : public ::testing::Test {
     return lines;
   }
 
+  platform::testing::XConnection screen;
+  platform::testing::XInput input{screen.Display()};
   platform::testing::TemporaryFolder folder;
   const fs::path host = folder.Path() / "mastercam";
   const fs::path installation = host / "chooks" / "VELKCHOOK" / "Cindral";
@@ -136,12 +139,13 @@ TEST_F(HostProgram, ShowsTheToolsAndTheDrawnProfileThatTheCommandImported) {
   EXPECT_NE(report[2].find("Profile drawn on level 100000"), std::string::npos) << report[2];
   EXPECT_NE(report[3].find("Name ボールエンドミル φ6, Kind ball end mill, Diameter 6,"), std::string::npos)
       << report[3];
-  const auto window = road::WaitForWindow(kHostTitle, kStepTimeoutMs);
+  const auto window =
+      platform::testing::WaitForWindow(screen.Display(), TitleMatching(kHostTitle), kStepTimeoutMs);
   ASSERT_TRUE(window);
-  const auto geometry = road::GeometryOf(*window);
-  ASSERT_TRUE(geometry);
-  EXPECT_TRUE(road::WaitForSteadyContent(*geometry, kStepTimeoutMs));
-  EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/host-tools-imported.png"));
+  EXPECT_TRUE(platform::testing::WaitForSteadyPicture(
+      screen.Display(), window->rect,
+      [](const auto& picture) { return platform::testing::HasContent(picture); }, kStepTimeoutMs));
+  EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-tools-imported.png"));
 }
 
 }  // namespace

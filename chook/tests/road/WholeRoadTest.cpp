@@ -21,19 +21,27 @@
 #include <vector>
 
 #include "chook/tests/PluginLoading.h"
-#include "chook/tests/road/XSession.h"
 #include "platform/mastercam/Application.h"
 #include "platform/mastercam/ChookEntry.h"
 #include "platform/mastercam/Document.h"
 #include "platform/mastercam/MessageBox.h"
 #include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/ScreenPixels.h"
+#include "platform/testing/Screenshot.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/WaitUntil.h"
+#include "platform/testing/XConnection.h"
+#include "platform/testing/XInput.h"
+#include "platform/testing/XWindows.h"
 
 namespace {
 
 using namespace platform::mastercam;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
+using platform::testing::Picture;
+using platform::testing::ScreenRect;
+using platform::testing::TitleMatching;
 
 constexpr int kStepTimeoutMs = 30000;
 const std::string kBrowserTitle = "^Cindral  Velk v";
@@ -86,7 +94,7 @@ std::vector<pid_t> Descendants(pid_t parent) {
 class WholeRoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!road::CanDriveDisplay()) GTEST_SKIP() << "no X display or no xdotool (run under xvfb-run -a)";
+    if (!screen.CanTakeInput()) GTEST_SKIP() << "no X display with XTest (run under xvfb-run -a)";
     if (std::getenv("CINDRAL_DB_SETTINGS") == nullptr) GTEST_SKIP() << "no catalogue (CINDRAL_DB_SETTINGS)";
 
     // An installation of its own, so that the browser's settings and the tool
@@ -124,20 +132,36 @@ class WholeRoad : public ::testing::Test {
   }
 
   // The screen point at the centre of a place of the main dialog.
-  static std::pair<int, int> Centre(const road::WindowGeometry& dialog, const DialogUnits& place) {
+  static std::pair<int, int> Centre(const ScreenRect& dialog, const DialogUnits& place) {
     return {dialog.x + static_cast<int>((place.x + place.width / 2) * dialog.width / kDialogWidth),
             dialog.y + static_cast<int>((place.y + place.height / 2) * dialog.height / kDialogHeight)};
   }
-  static road::WindowGeometry Area(const road::WindowGeometry& dialog, const DialogUnits& place) {
+  static ScreenRect Area(const ScreenRect& dialog, const DialogUnits& place) {
     return {dialog.x + static_cast<int>(place.x * dialog.width / kDialogWidth),
             dialog.y + static_cast<int>(place.y * dialog.height / kDialogHeight),
             static_cast<int>(place.width * dialog.width / kDialogWidth),
             static_cast<int>(place.height * dialog.height / kDialogHeight)};
   }
-  static void Screenshot(const std::string& step) {
-    EXPECT_TRUE(road::SaveScreenshot(std::string(SCREENSHOT_FOLDER) + "/road-" + step + ".png")) << step;
+  void Screenshot(const std::string& step) {
+    EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "road-" + step + ".png")) << step;
+  }
+  // True once `area` shows more than a plain background, the same for a few looks in a row.
+  bool WaitForSteadyContent(const ScreenRect& area) {
+    return platform::testing::WaitForSteadyPicture(
+               screen.Display(), area,
+               [](const Picture& picture) { return platform::testing::HasContent(picture); }, kStepTimeoutMs)
+        .has_value();
+  }
+  // True once `area` differs from `before`, the same for a few looks in a row.
+  bool WaitForChange(const ScreenRect& area, const Picture& before) {
+    return platform::testing::WaitForSteadyPicture(
+               screen.Display(), area, [&](const Picture& picture) { return picture != before; },
+               kStepTimeoutMs)
+        .has_value();
   }
 
+  platform::testing::XConnection screen;
+  platform::testing::XInput input{screen.Display()};
   platform::testing::TemporaryFolder folder;
   platform::testing::ScopedEnvironment environment;
   const fs::path addIns = folder.Path() / "chooks";
@@ -153,40 +177,42 @@ TEST_F(WholeRoad, ToolsSearchedCheckedAndConfirmedInTheBrowserArriveInTheHostDoc
   const Clock::time_point started = Clock::now();
   command = std::async(std::launch::async, [this] { return main(nullptr); });
 
-  const auto window = road::WaitForWindow(kBrowserTitle, kStepTimeoutMs);
+  const auto window =
+      platform::testing::WaitForWindow(screen.Display(), TitleMatching(kBrowserTitle), kStepTimeoutMs);
   ASSERT_TRUE(window) << "the browser did not open";
   const Clock::time_point shown = Clock::now();
-  const auto dialog = road::GeometryOf(*window);
-  ASSERT_TRUE(dialog);
+  const ScreenRect dialog = window->rect;
   Screenshot("1-browser-opened");
 
   // Search: the selector stand-in answers, the rows arrive in the list (its
   // first row, below the header, shows text and then stays as it is).
-  const road::WindowGeometry list = Area(*dialog, kToolList);
-  const road::WindowGeometry firstRow{list.x + kCheckColumnPixels, list.y + kHeaderPixels + 2, list.width / 2,
-                                      kRowPixels - 4};
-  const auto [searchX, searchY] = Centre(*dialog, kSearchButton);
-  road::ClickAt(searchX, searchY);
-  ASSERT_TRUE(road::WaitForSteadyContent(firstRow, kStepTimeoutMs)) << "no rows after the search";
+  const ScreenRect list = Area(dialog, kToolList);
+  const ScreenRect firstRow{list.x + kCheckColumnPixels, list.y + kHeaderPixels + 2, list.width / 2,
+                            kRowPixels - 4};
+  const auto [searchX, searchY] = Centre(dialog, kSearchButton);
+  input.ClickAt(searchX, searchY);
+  ASSERT_TRUE(WaitForSteadyContent(firstRow)) << "no rows after the search";
   Screenshot("2-search-results");
 
   // Check both rows by their check boxes.
-  const road::WindowGeometry checkColumn{list.x, list.y + kHeaderPixels, kCheckColumnPixels, 2 * kRowPixels};
+  const ScreenRect checkColumn{list.x, list.y + kHeaderPixels, kCheckColumnPixels, 2 * kRowPixels};
   for (int row = 0; row < 2; ++row) {
-    const std::vector<unsigned char> before = road::Snapshot(checkColumn);
-    road::ClickAt(list.x + kCheckBoxCentrePixels, list.y + kHeaderPixels + row * kRowPixels + kRowPixels / 2);
-    ASSERT_TRUE(road::WaitForChange(checkColumn, before, kStepTimeoutMs)) << "row " << row << " not checked";
+    const Picture before = platform::testing::ReadScreen(screen.Display(), checkColumn);
+    input.ClickAt(list.x + kCheckBoxCentrePixels, list.y + kHeaderPixels + row * kRowPixels + kRowPixels / 2);
+    ASSERT_TRUE(WaitForChange(checkColumn, before)) << "row " << row << " not checked";
   }
   Screenshot("3-two-tools-checked");
 
-  const auto [okX, okY] = Centre(*dialog, kOkButton);
+  const auto [okX, okY] = Centre(dialog, kOkButton);
   const Clock::time_point confirmed = Clock::now();
-  road::ClickAt(okX, okY);
+  input.ClickAt(okX, okY);
   ASSERT_EQ(command.wait_for(std::chrono::milliseconds(kStepTimeoutMs)), std::future_status::ready)
       << "the command did not end after 取り込む";
   const Clock::time_point imported = Clock::now();
   EXPECT_EQ(command.get(), 0);
-  EXPECT_TRUE(road::WaitUntilGone(kBrowserTitle, kStepTimeoutMs));
+  EXPECT_TRUE(platform::testing::WaitUntil(
+      [&] { return platform::testing::ShownWindows(screen.Display(), TitleMatching(kBrowserTitle)).empty(); },
+      kStepTimeoutMs));
   Screenshot("4-browser-closed");
 
   std::printf("road: command to browser shown %.0f ms; 取り込む to tools in the host %.0f ms\n",

@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include <string>
 #include <vector>
@@ -140,7 +141,7 @@ TEST_F(CxDialogTest, ReopensWhereItWasClosed) {
   RecordingDialog dialog;
   RunModal(dialog, [&] {
     dialog.Move(137, 91);
-    gui_testing::WaitFor([&] { return dialog.GetPosition() == wxPoint(137, 91); });
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.GetPosition() == wxPoint(137, 91); }));
   });
   wxPoint reopened;
   RunModal(dialog, [&] { reopened = dialog.GetPosition(); });
@@ -179,15 +180,20 @@ TEST_F(CxDialogTest, ASizableDialogTakesItsStoredSizeAndAMinimisedOneReopensNorm
 TEST_F(CxDialogTest, PostInitDialogRunsOnceAfterInitDialogFromTheMessageLoop) {
   RecordingDialog dialog;
   RunModal(dialog, [&] {
-    gui_testing::WaitFor([&] { return dialog.steps.size() == 2; });
-    gui_testing::ProcessEvents(300);
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.steps.size() == 2; }));
+    // A second run would come from the dialog's timer, which would be due before this one.
+    wxTimer later;
+    bool laterRan = false;
+    later.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { laterRan = true; });
+    later.StartOnce(CxDialog::kPostInitDelayMs);
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return laterRan; }));
   });
   EXPECT_EQ(dialog.steps, (std::vector<std::string>{"init", "post"}));
   EXPECT_TRUE(dialog.postInitInModalLoop);
 
   // Every opening has its own.
   dialog.steps.clear();
-  RunModal(dialog, [&] { gui_testing::WaitFor([&] { return dialog.steps.size() == 2; }); });
+  RunModal(dialog, [&] { ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.steps.size() == 2; })); });
   EXPECT_EQ(dialog.steps, (std::vector<std::string>{"init", "post"}));
 }
 

@@ -2,6 +2,7 @@
 #include "platform/gui/Profile.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -86,9 +87,7 @@ void ProcessEvents(int milliseconds) {
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds) {
-  wxStopWatch clock;
-  while (!done() && clock.Time() < timeoutMilliseconds) ProcessEvents(5);
-  return done();
+  return platform::testing::WaitUntil(done, timeoutMilliseconds, [] { ProcessEvents(5); });
 }
 
 void WhileModal(std::function<void()> action) {

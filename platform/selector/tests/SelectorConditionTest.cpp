@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dbaccess/CindralDBAccess.h"
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/selector/SelectorDialog.h"
 #include "platform/selector/SelectorFiles.h"
 

@@ -1,33 +1,17 @@
 #include "platform/selector/SelectorDialog.h"
 
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/textctrl.h>
 
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowScreenshot.h"
 
 namespace platform::selector {
 namespace {
 
 namespace gui_testing = platform::gui::testing;
-
-void SaveScreenshot(wxWindow& window, const std::string& name) {
-  gui_testing::ProcessEvents(100);
-  const wxRect rect = window.GetScreenRect();
-  wxBitmap bitmap(rect.GetSize());
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  bitmap.ConvertToImage().SaveFile(std::string(SELECTOR_ARTIFACT_DIR) + "/" + name, wxBITMAP_TYPE_PNG);
-}
 
 TEST(SelectorDialog, TakesTheChosenMakerTypeDiametersAndNameFragment) {
   SelectorDialog dialog(nullptr, {{1, "アサヒナ工具製作所"}, {3, "東雲ツーリング"}});
@@ -42,7 +26,7 @@ TEST(SelectorDialog, TakesTheChosenMakerTypeDiametersAndNameFragment) {
     EXPECT_TRUE(dialog.IsModal());
     dynamic_cast<wxTextCtrl*>(dialog.FindWindow(SelectorDialog::kDiameterFrom))->SetValue("1.5");
     dynamic_cast<wxTextCtrl*>(dialog.FindWindow(SelectorDialog::kDiameterTo))->SetValue("6");
-    SaveScreenshot(dialog, "selector-dialog.png");
+    EXPECT_TRUE(gui_testing::SaveScreenshot(dialog, "selector-dialog.png"));
     gui_testing::ClickButton(dialog, wxID_OK);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
