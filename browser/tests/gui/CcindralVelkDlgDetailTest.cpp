@@ -12,7 +12,8 @@
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/tests/gui/DetailFixture.h"
 #include "browser/tests/gui/MainDialogFixture.h"
-#include "browser/tests/gui/WindowInput.h"
+#include "platform/gui/testing/WindowInput.h"
+#include "platform/gui/testing/WindowScreenshot.h"
 
 namespace browser::testing {
 namespace {
@@ -27,7 +28,7 @@ class DetailWatcher : public wxTimer {
   void Notify() override {
     for (wxWindow* window : wxTopLevelWindows) {
       auto* detail = dynamic_cast<DlgDetail*>(window);
-      if (!detail || !detail->IsModal() || !IsOnScreen(*detail)) continue;
+      if (!detail || !detail->IsModal() || !gui_testing::IsOnScreen(*detail)) continue;
       Stop();
       opened = true;
       tool = detail->toolItem.tool.ID;
@@ -51,7 +52,7 @@ class MainDialogDetailTest : public MainDialogTestOn<DetailDialogTest> {
     const CindralLib::ToolList tools = {FetchRow(kQuoteTool).tool, FetchRow(kFeedOnly).tool};
     RunDialog({}, [&](CcindralVelkDlg& dialog) {
       dialog.AppendToolsToList(tools);
-      ASSERT_TRUE(gui_testing::WaitFor([&] { return IsOnScreen(dialog); }));
+      ASSERT_TRUE(gui_testing::WaitFor([&] { return gui_testing::IsOnScreen(dialog); }));
       action(dialog);
     });
   }
@@ -109,7 +110,9 @@ TEST_F(MainDialogDetailTest, OkAfterAClickedConditionTakesItIntoTheDoubleClicked
       const ToolListItem other = dialog.ToolItems()[1 - c.row];
       DetailWatcher watcher([&](DlgDetail& detail) {
         ASSERT_TRUE(WaitForConditions(detail, c.row == 0 ? 7 : 2));
-        if (c.row == 1) SaveScreenshotAs(detail, "detail-dialog-from-main.png");
+        if (c.row == 1) {
+          EXPECT_TRUE(gui_testing::SaveScreenshot(detail, "detail-dialog-from-main.png"));
+        }
         ASSERT_TRUE(ClickList(detail, LinePoint(detail, c.line)));
         PressButton(detail, wxID_OK);
       });

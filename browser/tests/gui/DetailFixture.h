@@ -15,10 +15,10 @@
 
 #include "browser/gui/DlgDetail.h"
 #include "browser/model/ToolRows.h"
-#include "browser/tests/gui/XTestInput.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/XTestInput.h"
 
 namespace browser::testing {
 
@@ -211,7 +211,7 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     if (!input.Available()) GTEST_SKIP() << "the X server has no XTest extension";
   }
 
-  XTestInput input;
+  gui_testing::XTestInput input;
 };
 
 }  // namespace browser::testing

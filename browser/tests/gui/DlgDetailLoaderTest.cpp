@@ -6,8 +6,6 @@
 #include <unistd.h>
 #include <wx/timer.h>
 
-#include <X11/extensions/XTest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +13,7 @@
 
 #include "browser/tests/gui/ConditionTableLock.h"
 #include "browser/tests/gui/DetailFixture.h"
+#include "platform/gui/testing/XTestInput.h"
 
 namespace browser::testing {
 namespace {
@@ -109,24 +108,21 @@ TEST_F(DetailDialogTest, ClosingWhileTheLoaderWaitsInTheServerEndsOnlyAfterTheCa
         released = Clock::now();
         lock.Release();
       });
-      // The close request is left in the X server's queue: the dialog's own loop takes it.
-      Display* display = wxGetX11Display();
+      // The close request is left to the dialog's own loop: the input is only sent.
+      platform::testing::XInput sent = gui_testing::SendOnlyInput();
       switch (c.how) {
         case Close::OkButton:
         case Close::CancelButton:
           MoveTo(dialog, Middle(*dialog.FindWindow(c.how == Close::OkButton ? wxID_OK : wxID_CANCEL)));
-          XTestFakeButtonEvent(display, 1, True, 0);
-          XTestFakeButtonEvent(display, 1, False, 0);
+          sent.Click(1);
           break;
         case Close::EscapeKey:
-          XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), True, 0);
-          XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), False, 0);
+          sent.Tap(XK_Escape);
           break;
         case Close::CloseBox:
           dialog.CallAfter([&] { dialog.Close(); });
           break;
       }
-      XFlush(display);
     });
     const Clock::time_point closed = Clock::now();
     ticker.Stop();

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "browser/model/ConditionCatalogue.h"
-#include "dbaccess/tests/LiveCatalogue.h"
+#include "dbaccess/testing/LiveCatalogue.h"
 
 namespace browser {
 namespace {
