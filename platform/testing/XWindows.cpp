@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstring>
 #include <regex>
 
 #include "platform/testing/WaitUntil.h"
@@ -31,9 +32,10 @@ std::optional<std::string> Property(Display* display, Window window, const char*
 }
 
 pid_t WindowPid(Display* display, Window window) {
-  const auto pid = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
-  return pid && pid->size() == sizeof(long) ? static_cast<pid_t>(*reinterpret_cast<const long*>(pid->data()))
-                                            : 0;
+  const auto bytes = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+  long pid = 0;
+  if (bytes && bytes->size() == sizeof pid) std::memcpy(&pid, bytes->data(), sizeof pid);
+  return static_cast<pid_t>(pid);
 }
 
 std::string WindowTitle(Display* display, Window window) {

@@ -18,6 +18,9 @@
 namespace browser::testing {
 namespace {
 
+using platform::gui::testing::IsOnScreen;
+using platform::gui::testing::SaveScreenshot;
+
 // Runs `action` once on the first detail dialog that is modal on the screen; the action runs
 // inside that dialog's modal loop and ends it.
 class DetailWatcher : public wxTimer {
@@ -28,7 +31,7 @@ class DetailWatcher : public wxTimer {
   void Notify() override {
     for (wxWindow* window : wxTopLevelWindows) {
       auto* detail = dynamic_cast<DlgDetail*>(window);
-      if (!detail || !detail->IsModal() || !gui_testing::IsOnScreen(*detail)) continue;
+      if (!detail || !detail->IsModal() || !IsOnScreen(*detail)) continue;
       Stop();
       opened = true;
       tool = detail->toolItem.tool.ID;
@@ -52,7 +55,7 @@ class MainDialogDetailTest : public MainDialogTestOn<DetailDialogTest> {
     const CindralLib::ToolList tools = {FetchRow(kQuoteTool).tool, FetchRow(kFeedOnly).tool};
     RunDialog({}, [&](CcindralVelkDlg& dialog) {
       dialog.AppendToolsToList(tools);
-      ASSERT_TRUE(gui_testing::WaitFor([&] { return gui_testing::IsOnScreen(dialog); }));
+      ASSERT_TRUE(gui_testing::WaitFor([&] { return IsOnScreen(dialog); }));
       action(dialog);
     });
   }
@@ -111,7 +114,7 @@ TEST_F(MainDialogDetailTest, OkAfterAClickedConditionTakesItIntoTheDoubleClicked
       DetailWatcher watcher([&](DlgDetail& detail) {
         ASSERT_TRUE(WaitForConditions(detail, c.row == 0 ? 7 : 2));
         if (c.row == 1) {
-          EXPECT_TRUE(gui_testing::SaveScreenshot(detail, "detail-dialog-from-main.png"));
+          EXPECT_TRUE(SaveScreenshot(detail, "detail-dialog-from-main.png"));
         }
         ASSERT_TRUE(ClickList(detail, LinePoint(detail, c.line)));
         PressButton(detail, wxID_OK);

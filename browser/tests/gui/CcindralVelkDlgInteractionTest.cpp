@@ -22,9 +22,11 @@
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/model/SettingsPaths.h"
 #include "browser/tests/gui/MainDialogFixture.h"
-#include "browser/tests/gui/WindowInput.h"
-#include "browser/tests/gui/XTestInput.h"
+#include "browser/tests/gui/PreviewPixels.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/testing/WindowInput.h"
+#include "platform/gui/testing/WindowScreenshot.h"
+#include "platform/gui/testing/XTestInput.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TemporaryFolder.h"
 
@@ -34,6 +36,11 @@ namespace {
 using platform::gui::MessageAnswer;
 using platform::gui::ScriptedMessageResponder;
 namespace gui = platform::gui::testing;
+using gui::BringToFront;
+using gui::Click;
+using gui::IsOnScreen;
+using gui::SaveScreenshot;
+using gui::TypeKey;
 
 // The rows' keys in row order, a checked row's key with a "*".
 std::vector<std::string> KeysAndChecks(const CcindralVelkDlg& dialog) {
@@ -51,7 +58,7 @@ CindralLib::ToolData ToolWithShank(const std::string& id, const std::string& nam
 
 // The share of the preview's pixels in the cutting part's gold.
 double GoldShare(wxWindow& preview) {
-  const wxImage image = ScreenImage(preview);
+  const wxImage image = gui::ScreenImage(preview);
   int gold = 0;
   for (int y = 0; y < image.GetHeight(); ++y)
     for (int x = 0; x < image.GetWidth(); ++x)
@@ -99,7 +106,6 @@ class InteractionTest : public MainDialogTest {
       dialog.Move(20, 20);
       ASSERT_TRUE(gui::WaitFor([&] { return IsOnScreen(dialog); }));
       BringToFront(dialog);
-      gui::ProcessEvents(100);
       action(dialog, *dialog.ToolList());
     });
   }
@@ -122,7 +128,7 @@ class InteractionTest : public MainDialogTest {
     return dialog.FindWindow(IDC_PREVIEW)->GetScreenRect();
   }
 
-  XTestInput input;
+  gui::XTestInput input;
   ScriptedMessageResponder answers;
 };
 
@@ -138,7 +144,7 @@ TEST_F(InteractionTest, ACheckIsStoredInItsRowAndKeptThroughASortAndADelete) {
                  EXPECT_TRUE(list.IsItemChecked(0));
 
                  input.ClickAt(RowPoint(list, 1, 60));  // selects B
-                 PressKey(list, XK_Delete);
+                 TypeKey(list, XK_Delete);
                  EXPECT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C*", "A"}));
                  EXPECT_TRUE(list.IsItemChecked(0));
                  EXPECT_FALSE(list.IsItemChecked(1));
@@ -167,7 +173,7 @@ TEST_F(InteractionTest, ThePreviewsClickOrderIsKeptWhenAnotherRowIsSelectedBetwe
                  input.ClickAt(RowPoint(list, 0, 60));
                  const double front = GoldShare(preview);
                  EXPECT_FALSE(BrightPixels(preview).IsEmpty());
-                 SaveScreenshotAs(dialog, "browser-main-dialog-preview.png");
+                 EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-preview.png"));
 
                  const wxRect r = PreviewRect(dialog);
                  input.ClickAt({r.x + r.width / 2, r.y + r.height / 3});  // frames the cutting part

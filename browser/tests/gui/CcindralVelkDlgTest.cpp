@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -17,10 +16,13 @@
 #include "browser/model/TextFile.h"
 #include "browser/model/ToolFile.h"
 #include "browser/tests/gui/MainDialogFixture.h"
-#include "browser/tests/gui/WindowInput.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ResourceImages.h"
+#include "platform/gui/testing/WindowInput.h"
+#include "platform/gui/testing/WindowScreenshot.h"
+
+#include <X11/keysym.h>
 
 namespace browser::testing {
 namespace {
@@ -28,6 +30,11 @@ namespace {
 using platform::gui::MessageAnswer;
 using platform::gui::ScriptedMessageResponder;
 namespace gui_testing = platform::gui::testing;
+using gui_testing::Click;
+using gui_testing::ClickAt;
+using gui_testing::IsOnScreen;
+using gui_testing::SaveScreenshot;
+using gui_testing::TypeKey;
 
 std::string Text(const wxString& text) { return text.utf8_string(); }
 
@@ -106,20 +113,15 @@ TEST_F(MainDialogTest, OpensWithItsTitleColumnsTooltipsAndButtons) {
     EXPECT_EQ(Text(list->GetItemText(1, 1)), "ボールエンドミル");
     EXPECT_EQ(Text(list->GetItemText(1, 4)), "8");
     EXPECT_EQ(Text(list->GetItemText(1, 9)), "設定なし");
-    SaveScreenshotAs(dialog, "browser-main-dialog.png");
+    EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog.png"));
   });
 }
 
 // The colour the screen shows at `point` of `window`'s client area.
 wxColour ScreenColourAt(wxWindow& window, const wxPoint& point) {
-  const wxPoint onScreen = window.ClientToScreen(point);
-  wxBitmap pixel(1, 1, 24);
-  wxMemoryDC memory(pixel);
-  wxScreenDC screen;
-  memory.Blit(0, 0, 1, 1, &screen, onScreen.x, onScreen.y);
-  memory.SelectObject(wxNullBitmap);
-  const wxImage image = pixel.ConvertToImage();
-  return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+  const wxImage image = gui_testing::ScreenImage(window);
+  const wxPoint at = window.ClientToScreen(point) - window.GetScreenPosition();
+  return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
 }
 
 TEST_F(MainDialogTest, PaintsTheBandAtTheTopAndCarriesTheProgramAndButtonIcons) {
@@ -127,8 +129,6 @@ TEST_F(MainDialogTest, PaintsTheBandAtTheTopAndCarriesTheProgramAndButtonIcons) 
   ASSERT_EQ(band.GetSize(), wxSize(4000, 24));
   RunDialog({}, [&](CcindralVelkDlg& dialog) {
     ASSERT_TRUE(gui_testing::WaitFor([&] { return IsOnScreen(dialog); }));
-    dialog.Refresh();
-    gui_testing::ProcessEvents(200);
     for (const wxPoint point : {wxPoint(3, 3), wxPoint(3, 22), wxPoint(400, 10)}) {
       const wxColour shown = ScreenColourAt(dialog, point);
       const wxColour drawn(band.GetRed(point.x, point.y), band.GetGreen(point.x, point.y),
@@ -184,7 +184,7 @@ TEST_F(MainDialogTest, TheSystemMenuEndsWithTheAboutItemWhichShowsTheProductVers
       ASSERT_TRUE(about);
       caption = Text(about->GetLabel());
       version = Text(about->FindWindow(IDC_VERSION)->GetLabel());
-      SaveScreenshotAs(*about, "browser-about-box.png");
+      EXPECT_TRUE(SaveScreenshot(*about, "browser-about-box.png"));
       gui_testing::ClickButton(*about, wxID_OK);
     });
     wxCommandEvent command(wxEVT_MENU, IDM_ABOUTBOX);
@@ -226,9 +226,9 @@ TEST_F(MainDialogTest, EnterWithNothingCheckedSaysSoAndTheDialogStaysOpen) {
   const std::string toolFile = WorkFile("convertToolFile.txt3");
   ScriptedMessageResponder answers({MessageAnswer::Ok, MessageAnswer::Ok});
   RunDialog({toolFile}, [&](CcindralVelkDlg& dialog) {
-    PressKey(*dialog.ToolList(), XK_Return);
+    TypeKey(*dialog.ToolList(), XK_Return);
     AppendThreeTools(dialog);
-    PressKey(*dialog.ToolList(), XK_Return);
+    TypeKey(*dialog.ToolList(), XK_Return);
     EXPECT_TRUE(dialog.IsModal());
   });
   ASSERT_EQ(answers.Shown().size(), 2u);
@@ -242,7 +242,7 @@ TEST_F(MainDialogTest, EscapeEndsTheDialogWithoutWritingTheToolFile) {
   const int result = RunDialog({toolFile}, [&](CcindralVelkDlg& dialog) {
     AppendThreeTools(dialog);
     ClickCheckBox(*dialog.ToolList(), 1);
-    PressKey(dialog, XK_Escape);
+    TypeKey(dialog, XK_Escape);
     EXPECT_FALSE(dialog.IsModal());
   });
   EXPECT_EQ(result, wxID_CANCEL);
@@ -258,12 +258,12 @@ TEST_F(MainDialogTest, DeleteRemovesTheFirstSelectedRowAndCheckMarksStayWithThei
     ClickCheckBox(list, 1);
     ClickCheckBox(list, 3);
 
-    PressKey(list, XK_Delete);  // nothing selected: nothing happens
+    TypeKey(list, XK_Delete);  // nothing selected: nothing happens
     EXPECT_EQ(RowIds(dialog), (std::vector<std::string>{"A", "B", "C", "D"}));
 
     list.SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    PressKey(list, XK_Delete);
+    TypeKey(list, XK_Delete);
     EXPECT_EQ(RowIds(dialog), (std::vector<std::string>{"A", "C", "D"}));
     EXPECT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(Text(list.GetItemText(1, 1)), "c");
@@ -274,7 +274,7 @@ TEST_F(MainDialogTest, DeleteRemovesTheFirstSelectedRowAndCheckMarksStayWithThei
 
     for (int row = 2; row >= 0; --row) {
       list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-      PressKey(list, XK_Delete);
+      TypeKey(list, XK_Delete);
     }
     EXPECT_TRUE(dialog.ToolItems().empty());
     EXPECT_EQ(list.GetItemCount(), 0);
@@ -296,7 +296,7 @@ TEST_F(MainDialogTest, RebuildingTheListAfterADeleteReportsNoRowPastTheEndOfTheR
     });
     list.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list.SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    PressKey(list, XK_Delete);
+    TypeKey(list, XK_Delete);
     EXPECT_EQ(RowIds(dialog), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(rowsPastTheEnd, std::vector<long>{});
   });

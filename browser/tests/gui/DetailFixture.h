@@ -18,11 +18,14 @@
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
 
 namespace browser::testing {
 
 namespace gui_testing = platform::gui::testing;
+using gui_testing::SaveScreenshot;
+using gui_testing::XTestInput;
 
 // Sample tools that the tests know by heart.
 inline constexpr const char* kQuoteTool = "BW-1/4'-EM4";    // conditions in carbon and stainless steel
@@ -33,9 +36,9 @@ inline const std::string kLoading = "読み込み中です…";
 inline const std::string kNoCondition = "登録されている切削情報がありません。";
 
 // Counts the events of the given types that reach a window (and, when asked, every window
-// inside it) once the dialog has handled each. Bound after the dialog's own handlers, it runs before them;
-// it counts each event from a call queued on the dialog from a call queued there now, so behind
-// what the dialog's own handling does at once or queues for that event.
+// inside it) once the dialog has handled each. Bound after the dialog's own handlers, it runs
+// before them; it counts each event from a call queued on the dialog from a call queued there
+// now, so behind what the dialog's own handling does at once or queues for that event.
 template <typename Event>
 class HandledEvents {
  public:
@@ -211,7 +214,7 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     if (!input.Available()) GTEST_SKIP() << "the X server has no XTest extension";
   }
 
-  gui_testing::XTestInput input;
+  XTestInput input;
 };
 
 }  // namespace browser::testing

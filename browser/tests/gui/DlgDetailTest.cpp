@@ -13,7 +13,6 @@
 #include "browser/gui/DlgDetailTemplate.h"
 #include "browser/tests/gui/DetailFixture.h"
 #include "platform/gui/ResourceImages.h"
-#include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TemporaryFolder.h"
 
@@ -86,7 +85,7 @@ TEST_F(DetailDialogTest, ShowsTheRowAndItsConditionsInCodeOrderThenQueryOrder) {
     // A sketch for the screenshot: the mouse on the diameter's label.
     ASSERT_TRUE(MoveOver(dialog, Middle(*dialog.FindWindow(1089))));
     EXPECT_EQ(dialog.ShownSketch(), 164);
-    EXPECT_TRUE(gui_testing::SaveScreenshot(dialog, "detail-dialog-conditions.png"));
+    EXPECT_TRUE(SaveScreenshot(dialog, "detail-dialog-conditions.png"));
     PressButton(dialog, wxID_CANCEL);
   });
 }

@@ -9,9 +9,10 @@
 #include <functional>
 
 #include "browser/gui/OptionPages.h"
-#include "browser/tests/gui/XTestInput.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowScreenshot.h"
+#include "platform/gui/testing/XTestInput.h"
 #include "platform/testing/TemporaryFolder.h"
 
 namespace browser {
@@ -83,8 +84,8 @@ TEST_F(Dlg_0_optionTest, AFreshInstallationShowsTheDefaultsAndEveryPageIsSavedAs
       SelectTab(dialog, tab);
       shown = {dialog.FormPage()->IsShown(), dialog.DataPage()->IsShown(), dialog.UrlPage()->IsShown()};
       EXPECT_EQ(shown, (std::array<bool, 3>{tab == 0, tab == 1, tab == 2})) << tab;
-      const std::string path = std::string(BROWSER_ARTIFACT_DIR) + "/options-" + names[tab] + ".png";
-      EXPECT_TRUE(testing::SaveScreenshot(dialog, path)) << path;
+      const std::string name = std::string("options-") + names[tab] + ".png";
+      EXPECT_TRUE(gui::SaveScreenshot(dialog, name)) << name;
     }
     gui::ClickButton(dialog, wxID_CANCEL);
   });
@@ -208,7 +209,7 @@ TEST_F(Dlg_0_optionTest, TheHelpButtonShowsTheTemplateVariables) {
 
 TEST_F(Dlg_0_optionTest, TheArrowsStepFromTheEditAndWriteWithSeparators) {
   Dlg_0_option dialog(nullptr, Folder());
-  testing::XTestInput input;
+  gui::XTestInput input;
   ASSERT_TRUE(input.Available());
   std::string afterUp, afterTypedUp, atLimit;
   Run(dialog, [&] {

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "browser/gui/PreTranslateFilter.h"
-#include "browser/tests/gui/XTestInput.h"
 #include "norq/model/Tool.h"
 #include "norq/preview/GlContext.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "norq/preview/tests/PreviewFixture.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/XTestInput.h"
 #include "platform/testing/ExampleTools.h"
 
 namespace browser {
@@ -99,7 +99,7 @@ class PreviewMouseTest : public ::testing::Test {
     return fit;
   }
 
-  testing::XTestInput input;
+  gui::XTestInput input;
   std::unique_ptr<PreviewDialog> dialog;
 };
 
@@ -167,7 +167,7 @@ TEST_F(PreviewMouseTest, TheWheelZoomsInAndOutInsideThePreviewOnly) {
 // menu runs its own loop, so the keys are sent from a timer inside it).
 class MenuChooser : public wxTimer {
  public:
-  explicit MenuChooser(testing::XTestInput& input) : input(input) {}
+  explicit MenuChooser(gui::XTestInput& input) : input(input) {}
   void Notify() override {
     ++ticks;
     if (ticks == 1) {
@@ -177,7 +177,7 @@ class MenuChooser : public wxTimer {
       input.Tap(XK_Escape);  // a menu that never took the keys must not hold the test
     }
   }
-  testing::XTestInput& input;
+  gui::XTestInput& input;
   int ticks = 0;
 };
 

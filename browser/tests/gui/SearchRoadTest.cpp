@@ -20,15 +20,13 @@
 #include "browser/gui/Dlg_stopDB.h"
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/tests/gui/MainDialogFixture.h"
-#include "browser/tests/gui/WindowInput.h"
-#include "browser/tests/gui/XTestInput.h"
+#include "browser/tests/gui/PreviewPixels.h"
 #include "dbaccess/CindralDBAccess.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/testing/WindowInput.h"
+#include "platform/gui/testing/WindowScreenshot.h"
+#include "platform/gui/testing/XTestInput.h"
 #include "platform/text/CodePage.h"
-
-// Last: Xlib's macros (None ...) would clash with the names above.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace browser::testing {
 namespace {
@@ -37,6 +35,9 @@ using platform::gui::MessageAnswer;
 using platform::gui::MessageBoxRecord;
 using platform::gui::ScriptedMessageResponder;
 namespace gui_testing = platform::gui::testing;
+using gui_testing::ClickAt;
+using gui_testing::IsOnScreen;
+using gui_testing::SaveScreenshot;
 
 // 25 tools of diameter 2, and the one more of the same diameter.
 const std::string kTwentyFive =
@@ -143,12 +144,12 @@ TEST_F(SearchRoadTest, ACountOf25IsFetchedInThreePagesWithTheOffsetAsProgress) {
   SelectorAnswers({kTwentyFive});
   ScriptedMessageResponder answers;
   ProgressWatcher progress(
-      [](Dlg_stopDB& dialog) { SaveScreenshotAs(dialog, "browser-progress-dialog.png"); });
+      [](Dlg_stopDB& dialog) { EXPECT_TRUE(SaveScreenshot(dialog, "browser-progress-dialog.png")); });
   RunDialog({}, [&](CcindralVelkDlg& dialog) {
     Search(dialog);
     EXPECT_EQ(RowIds(dialog).size(), 25u);
     dialog.ToolList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    SaveScreenshotAs(dialog, "browser-main-dialog-search.png");
+    EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-search.png"));
   });
   EXPECT_EQ(progress.texts, (std::vector<std::string>{"0/25", "10/25", "20/25"}));
   EXPECT_TRUE(answers.Shown().empty()) << "a count equal to the limit asks nothing";
@@ -227,7 +228,9 @@ TEST_F(SearchRoadTest, ASearchedToolClickedInTheListIsDrawnInThePreviewAndAnUnkn
       ClickAt(list, rect.x + 60, rect.y + rect.height / 2);
       const int type = dialog.ToolItems()[row].tool.TYPE;
       EXPECT_EQ(BrightPixels(preview).IsEmpty(), type == 999) << "type " << type;
-      if (type == 204) SaveScreenshotAs(dialog, "browser-main-dialog-lollipop.png");
+      if (type == 204) {
+        EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-lollipop.png"));
+      }
     }
   });
 }
@@ -237,13 +240,9 @@ TEST_F(SearchRoadTest, CancelDuringTheFirstPageKeepsItsTenRows) {
   ScriptedMessageResponder answers;
   // The press reaches the dialog while the first page is fetched.
   ProgressWatcher progress([](Dlg_stopDB& dialog) {
-    Display* display = wxGetX11Display();
     wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
     const wxPoint where = cancel->ClientToScreen(wxPoint(cancel->GetSize().x / 2, cancel->GetSize().y / 2));
-    XTestFakeMotionEvent(display, -1, where.x, where.y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XSync(display, False);
+    gui_testing::SendOnlyInput().ClickAt(where.x, where.y);
   });
   RunDialog({}, [&](CcindralVelkDlg& dialog) {
     Search(dialog);

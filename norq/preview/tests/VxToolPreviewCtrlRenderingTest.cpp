@@ -1,11 +1,11 @@
 // Frames drawn by Mesa and read back: background, axis marks, the model's materials, contexts.
 #include "norq/preview/tests/PreviewFixture.h"
 
-#include <wx/image.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <string>
+#include <vector>
+
+#include "platform/testing/Screenshot.h"
 
 namespace norqs::testing {
 namespace {
@@ -139,14 +139,14 @@ TEST_F(PreviewTest, BallEndMillScreenshotIsSavedForPeopleToLookAt) {
   preview->ViewFront(0);
   const Frame frame = ReadFrame(*preview);
   ASSERT_EQ(frame.width, kWidth);
-  wxImage image(frame.width, frame.height);
+  // GL rows run bottom up, a picture's top down.
+  platform::testing::Picture picture{frame.width, frame.height, std::vector<unsigned char>(frame.rgb.size())};
   for (int y = 0; y < frame.height; ++y) {
     std::copy_n(&frame.rgb[static_cast<std::size_t>(y) * frame.width * 3], frame.width * 3,
-                image.GetData() + static_cast<std::size_t>(frame.height - 1 - y) * frame.width * 3);
+                picture.rgb.begin() + static_cast<std::ptrdiff_t>(frame.height - 1 - y) * frame.width * 3);
   }
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  const std::string path = std::string(NORQ_PREVIEW_ARTIFACT_DIR) + "/preview-ball-end-mill-front.png";
-  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path;
+  EXPECT_TRUE(platform::testing::SavePng(
+      picture, platform::testing::ScreenshotPath("preview-ball-end-mill-front.png")));
   // The ball's tip is gold right above the tip point.
   EXPECT_TRUE(IsGold(PixelAtModelPoint(*preview, frame, 1.0, 0.0, 1.5)));
 }

@@ -14,6 +14,9 @@
 //
 // A modal loop that is still running 10 s after WhileModal's action is ended with
 // wxID_ABORT and fails the test, so a forgotten EndDialog cannot hang the suite.
+//
+// Beside it: real X input aimed at the test's windows (WindowInput.h, XTestInput.h) and what the
+// screen shows of them (WindowScreenshot.h); platform/testing has the same for other programs.
 
 #include <functional>
 
