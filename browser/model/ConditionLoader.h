@@ -59,7 +59,8 @@ class ConditionLoader {
   void RequestStop();
   bool StopRequested() const;
 
-  // True once the loader has posted Ended, or when it never started.
+  // True once the loader's work is over and its connection closed, with Ended posted or on its
+  // way; true also when it never started.
   bool Ended() const { return ended.load(std::memory_order_acquire); }
 
   // Waits for the loader's thread to end; returns at once when there is none.

@@ -5,7 +5,6 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/weakref.h>
 
 #include <ctime>
 #include <functional>
@@ -18,12 +17,14 @@
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/HandledEvents.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
 
 namespace browser::testing {
 
 namespace gui_testing = platform::gui::testing;
+using gui_testing::HandledEvents;
 using gui_testing::SaveScreenshot;
 using gui_testing::XTestInput;
 
@@ -34,52 +35,6 @@ inline constexpr const char* kFeedOnly = "BW-FEED-ONLY";    // feed 0 and 1200 w
 
 inline const std::string kLoading = "読み込み中です…";
 inline const std::string kNoCondition = "登録されている切削情報がありません。";
-
-// Counts the events of the given types that reach a window (and, when asked, every window
-// inside it) once the dialog has handled each. Bound after the dialog's own handlers, it runs
-// before them; it counts each event from a call queued on the dialog from a call queued there
-// now, so behind what the dialog's own handling does at once or queues for that event.
-template <typename Event>
-class HandledEvents {
- public:
-  HandledEvents(wxWindow& window, std::vector<wxEventTypeTag<Event>> types, wxEvtHandler& dialog,
-                bool withChildren = false)
-      : types(std::move(types)), dialog(dialog) {
-    BindTo(window, withChildren);
-  }
-  ~HandledEvents() {
-    for (wxWeakRef<wxWindow>& window : windows) {
-      if (!window) continue;
-      for (const auto& type : types) window->Unbind(type, &HandledEvents::OnEvent, this);
-    }
-  }
-  HandledEvents(const HandledEvents&) = delete;
-  HandledEvents& operator=(const HandledEvents&) = delete;
-
-  int Count() const { return *handled; }
-  // Waits until more than `count` events were handled; false at the deadline.
-  bool WaitForMoreThan(int count, int timeoutMilliseconds = 10000) const {
-    return gui_testing::WaitFor([&] { return *handled > count; }, timeoutMilliseconds);
-  }
-
- private:
-  void BindTo(wxWindow& window, bool withChildren) {
-    for (const auto& type : types) window.Bind(type, &HandledEvents::OnEvent, this);
-    windows.emplace_back(&window);
-    if (!withChildren) return;
-    for (wxWindow* child : window.GetChildren()) BindTo(*child, true);
-  }
-  void OnEvent(Event& event) {
-    event.Skip();
-    // The counter outlives this object in the queue.
-    dialog.CallAfter([&queue = dialog, handled = handled] { queue.CallAfter([handled] { ++*handled; }); });
-  }
-
-  std::vector<wxEventTypeTag<Event>> types;
-  wxEvtHandler& dialog;
-  std::vector<wxWeakRef<wxWindow>> windows;
-  std::shared_ptr<int> handled = std::make_shared<int>(0);
-};
 
 class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
  protected:

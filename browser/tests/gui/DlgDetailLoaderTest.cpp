@@ -32,6 +32,7 @@ TEST_F(DetailDialogTest, ACatalogueThatCannotBeReachedShowsTheFailureLine) {
               (std::vector<std::vector<std::string>>{{"読み込みに失敗しました。", "", "", ""}}));
     EXPECT_EQ(CurrentCondition(dialog), "");
     EXPECT_TRUE(List(dialog).IsShown());
+    EXPECT_TRUE(SaveScreenshot(dialog, "detail-dialog-load-failure.png"));
     // No condition can be chosen.
     ASSERT_TRUE(ClickList(dialog, LinePoint(dialog, 0)));
     EXPECT_EQ(CurrentCondition(dialog), "");

@@ -100,6 +100,7 @@ TEST_F(DetailDialogTest, HidesTheListOfAToolWithoutConditions) {
     EXPECT_EQ(CurrentCondition(dialog), kNoCondition);
     EXPECT_EQ(Text(dialog, DlgDetail::kStatus), "不明");
     EXPECT_EQ(dialog.FindWindow(DlgDetail::kStatus)->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_TRUE(SaveScreenshot(dialog, "detail-dialog-no-conditions.png"));
     PressButton(dialog, wxID_OK);
   });
   // OK without a click hands back the default condition.
