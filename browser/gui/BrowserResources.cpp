@@ -20,7 +20,7 @@ wxWindow* CreateToolList(wxWindow& parent, int id, const wxPoint& position, cons
   return new ToolListCtrl(&parent, id, position, size, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
 }
 
-// The black frame 1085 becomes the 3D preview in its place.
+// The black frame IDC_PREVIEW becomes the 3D preview in its place.
 wxWindow* CreatePreview(wxWindow& parent, int id, const wxPoint& position, const wxSize& size) {
   return new norqs::VxToolPreviewCtrl(&parent, id, position, size);
 }

@@ -2,6 +2,8 @@
 // The resource and control ids of the browser program and the registration of its dialog
 // templates (main dialog 102, About box 100, progress dialog 140).
 
+#include "browser/gui/PreviewMouse.h"
+
 namespace browser {
 
 // Dialog templates.
@@ -21,13 +23,12 @@ inline constexpr unsigned IDB_BAND = 182;
 inline constexpr int IDM_ABOUTBOX = 16;
 inline constexpr const char* IDS_ABOUTBOX = "バージョン情報 cindralVelk(&A)...";
 
-// Controls of the main dialog.
+// Controls of the main dialog; its preview, IDC_PREVIEW, is the detail dialog's too (PreviewMouse.h).
 inline constexpr int IDC_TOOLLIST = 1000;
 inline constexpr int IDC_SEARCH = 1001;
 inline constexpr int IDC_OPTION = 1002;
 inline constexpr int IDC_RESET = 1003;   // hidden, no function
 inline constexpr int IDC_DELETE = 1004;  // hidden, no function
-inline constexpr int IDC_PREVIEW = 1085;
 inline constexpr int IDC_WEBSEARCH = 1100;
 
 // The version line of the About box and the progress text of the progress dialog.

@@ -9,18 +9,15 @@
 #include <wx/utils.h>
 
 #include <iterator>
-#include <system_error>
 #include <utility>
 
 #include "browser/gui/DlgDetailTemplate.h"
 #include "browser/gui/PreTranslateFilter.h"
-#include "browser/model/CFormat.h"
+#include "browser/model/ConditionCatalogue.h"
 #include "browser/model/PreviewTool.h"
 #include "browser/model/ProductUrl.h"
-#include "browser/model/ToolRows.h"
-#include "dbaccess/CindralDBAccess.h"
-#include "dbaccess/CodeTables.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
+#include "platform/gui/FindControl.h"
 #include "platform/gui/ResourceImages.h"
 #include "platform/process/Process.h"
 
@@ -57,12 +54,9 @@ DlgDetail::DlgDetail() : Dialog(kTemplateId, nullptr) {
   Bind(wxEVT_CLOSE_WINDOW, &DlgDetail::OnClose, this);
 }
 
-DlgDetail::~DlgDetail() {
-  // Only reached with a running loader when the dialog goes without being closed. The loader
-  // touches no window, so ending it here is enough; what it queued goes with the dialog.
-  stopRequested.store(true, std::memory_order_release);
-  if (loaderThread.joinable()) loaderThread.join();
-}
+// Only reached with a running loader when the dialog goes without being closed: the loader
+// (which touches no window) ends with its member, and what it posted goes with the dialog.
+DlgDetail::~DlgDetail() = default;
 
 bool DlgDetail::OnInitDialog() {
   Dialog::OnInitDialog();
@@ -98,42 +92,15 @@ void DlgDetail::DoDataExchange(platform::gui::DataExchange& exchange) {
   exchange.Control(kConditionList, conditionList);
   exchange.Control(kCurrentCondition, currentConditionText);
   exchange.Control(kSketch, sketch);
-  exchange.Control(kPreview, preview);
+  exchange.Control(IDC_PREVIEW, preview);
 }
 
 void DlgDetail::FillFields() {
-  const CindralLib::ToolData& tool = toolItem.tool;
-  const std::pair<int, std::string> texts[] = {
-      {1003, toolItem.makerName},
-      {1004, tool.NAME},
-      {1005, tool.CODE},
-      {1006, tool.SERIES},
-      {1007, CindralLib::GetToolTypeName(tool.TYPE, 0)},
-      {1008, CindralLib::GetToolMaterialName(tool.MATERIAL, 0)},
-      {1009, tool.COATING_NAME},
-      {kStatus, GetStatusText(tool)},
-      {1022, tool.RELEASEDATE},
-      {1011, tool.COMMENT},
-      {1012, FormatG(tool.DIA)},
-      {1013, FormatG(tool.CRAD)},
-      {1014, FormatG(tool.TAPER_ANGLE)},
-      {1015, FormatD(tool.FLUTE)},
-      {1016, FormatG(tool.FLUTE_LENGTH)},
-      {1017, FormatG(tool.SHOLDER_LENGTH)},
-      {1018, FormatG(tool.LENGTH)},
-      {1019, FormatG(tool.TWIST_ANGLE)},
-      {1020, FormatG(tool.SHANK_DIA)},
-      {1025, FormatG(tool.NECK_DIA)},
-      {1029, FormatG(tool.NECK_LENGTH)},
-      {1026, FormatG(tool.NECK_ANGLE)},
-      {1027, FormatG(tool.NECK_RAD)},
-      {1028, FormatG(tool.NECK_TAPERANGLE)},
-  };
-  for (const auto& [id, text] : texts) {
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(id))) edit->ChangeValue(ToWx(text));
+  for (const DetailFieldText& field : DetailFieldTexts(toolItem)) {
+    platform::gui::FindControl<wxTextCtrl>(*this, field.id).ChangeValue(ToWx(field.text));
   }
-  if (tool.STATUS != 1) {
-    if (wxWindow* status = FindWindow(kStatus)) status->SetForegroundColour(wxColour(255, 0, 0));
+  if (toolItem.tool.STATUS != 1) {
+    platform::gui::FindControl<wxTextCtrl>(*this, kStatus).SetForegroundColour(wxColour(255, 0, 0));
   }
 }
 
@@ -146,59 +113,41 @@ bool DlgDetail::FormatConditionText() {
 // The loader.
 
 void DlgDetail::StartLoader() {
-  stopRequested.store(false, std::memory_order_release);
-  loaderEnded.store(false, std::memory_order_release);
-  try {
-    loaderThread = std::thread(&DlgDetail::LoaderThreadProc, this);
-  } catch (const std::system_error&) {
-    // No loader: the list keeps its loading line and closing has nothing to wait for.
-    loaderEnded.store(true, std::memory_order_release);
-  }
-}
-
-int DlgDetail::LoaderThreadProc(DlgDetail* dialog) {
-  dialog->LoadCuttingConditions();
-  dialog->loaderEnded.store(true, std::memory_order_release);
-  dialog->CallAfter(&DlgDetail::OnLoaderEnded);
-  return 0;
-}
-
-template <typename Change>
-void DlgDetail::QueueChange(Change change) {
-  if (Stopping()) return;
-  CallAfter([this, change = std::move(change)] {
-    if (!Stopping()) change();
+  // One loader per showing. One that cannot start leaves the loading line, and closing has
+  // nothing to wait for.
+  loader = std::make_unique<ConditionLoader>();
+  loader->Start(toolItem.tool.ID, MakeConditionCatalogue(), [this](ConditionChange change) {
+    CallAfter([this, change = std::move(change)] { ApplyLoaderChange(change); });
   });
 }
 
-void DlgDetail::LoadCuttingConditions() {
-  CindralLib::CCindralDBAccess access;
-  // Not looked at: without a connection the work list fails, and that is what the user sees.
-  access.Connect();
-  if (Stopping()) return;
-  CindralLib::WorkMap works;
-  if (access.GetWorkList(works) != CindralLib::DBRESULT_OK) {
-    QueueChange([this] { ShowLoadFailure(); });
-    return;
-  }
-  if (Stopping()) return;
-  const CindralLib::ToolData tool = toolItem.tool;
-  CindralLib::CuttingConditionMap conditions;
-  // Not looked at either: a failed query leaves no conditions, as for a tool without any.
-  access.GetToolAdaptation(tool.ID, conditions);
-  if (Stopping()) return;
-  QueueChange([this] { ClearConditionLines(); });
-  if (conditions.empty()) {
-    QueueChange([this] { HideConditionList(); });
-    return;
-  }
-  for (ConditionListRow& row : MakeConditionListRows(works, conditions)) {
-    if (Stopping()) return;
-    QueueChange([this, row = std::move(row)] { AppendConditionLine(row); });
+void DlgDetail::ApplyLoaderChange(const ConditionChange& change) {
+  using Kind = ConditionChange::Kind;
+  // Posted before the stop request, applied after it: dropped.
+  if (change.kind != Kind::Ended && loader->StopRequested()) return;
+  switch (change.kind) {
+    case Kind::LoadFailed:
+      ShowLoadFailure();
+      break;
+    case Kind::Cleared:
+      ClearConditionLines();
+      break;
+    case Kind::NoConditions:
+      HideConditionList();
+      break;
+    case Kind::Line:
+      AppendConditionLine(change.row);
+      break;
+    case Kind::Ended:
+      // The wait for the loader's end, when one is under way, is over.
+      if (stopWait) stopWait->ScheduleExit();
+      break;
   }
 }
 
 void DlgDetail::ShowLoadFailure() {
+  // No line may be chosen any more, also when the failure came after some lines.
+  conditionRows.clear();
   conditionList->DeleteAllItems();
   conditionList->InsertItem(0, ToWx("読み込みに失敗しました。"));
 }
@@ -210,7 +159,7 @@ void DlgDetail::ClearConditionLines() {
 
 void DlgDetail::HideConditionList() {
   for (int id : {int{kConditionList}, int{kRegisteredLabel}, int{kClickHint}, int{kNote}}) {
-    if (wxWindow* control = FindWindow(id)) control->Hide();
+    platform::gui::FindControl<wxWindow>(*this, id).Hide();
   }
 }
 
@@ -224,23 +173,19 @@ void DlgDetail::AppendConditionLine(const ConditionListRow& row) {
   }
 }
 
-void DlgDetail::OnLoaderEnded() {
-  if (stopWait) stopWait->ScheduleExit();
-}
-
 bool DlgDetail::StopLoader() {
   if (stopWait) return false;
-  stopRequested.store(true, std::memory_order_release);
-  if (!loaderThread.joinable()) return true;
-  if (!loaderEnded.load(std::memory_order_acquire)) {
+  if (!loader) return true;
+  loader->RequestStop();
+  if (!loader->Ended()) {
     // The loader may be inside a database call: wait for its end in an event loop of our own,
-    // so the dialog keeps painting. The loader's last act ends the loop (OnLoaderEnded).
+    // so the dialog keeps painting. The loader's last change ends the loop.
     wxGUIEventLoop wait;
     stopWait = &wait;
     wait.Run();
     stopWait = nullptr;
   }
-  loaderThread.join();
+  loader->Join();
   return true;
 }
 
@@ -269,7 +214,7 @@ void DlgDetail::OnClose(wxCloseEvent& event) {
 }
 
 void DlgDetail::OnNMClickConditionList() {
-  if (Stopping() || conditionRows.empty()) return;
+  if (!loader || loader->StopRequested() || conditionRows.empty()) return;
   const long line = FirstFocusedAndSelected(*conditionList);
   if (line < 0 || line >= static_cast<long>(conditionRows.size())) return;
   chosenCondition = conditionRows[static_cast<std::size_t>(line)];

@@ -1,7 +1,7 @@
 #pragma once
 // "工具データ詳細1": one row of the result list in full, with dimension sketches that follow
-// the mouse, a 3D preview and the tool's cutting conditions, which a loader thread reads from
-// the catalogue with a connection of its own so that the dialog opens at once. The user may
+// the mouse, a 3D preview and the tool's cutting conditions, which the condition loader reads
+// from the catalogue on a thread of its own so that the dialog opens at once. The user may
 // click one condition and take it with OK.
 //
 //   DlgDetail detail;
@@ -9,18 +9,17 @@
 //   detail.DoModal();
 //   if (TakeConditionIntoRow(detail.conditionTaken, detail.chosenCondition, copy)) ...
 //
-// The loader never touches a window: it queues each change to the dialog, and the dialog
-// applies it on the user-interface thread unless it has asked the loader to stop. OK, Cancel,
-// Esc and the close box ask it to stop and wait for its end while the dialog keeps handling
-// events, so the window goes only after the loader has ended.
+// The loader never touches a window: it posts each change of the condition list to the dialog,
+// which applies it on the user-interface thread unless it has asked the loader to stop. OK,
+// Cancel, Esc and the close box ask it to stop and wait for its end while the dialog keeps
+// handling events, so the window goes only after the loader has ended.
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "browser/gui/PreviewMouse.h"
+#include "browser/model/ConditionLoader.h"
 #include "browser/model/ConditionRows.h"
 #include "browser/model/ToolListItem.h"
 #include "platform/gui/Dialog.h"
@@ -55,7 +54,6 @@ class DlgDetail : public platform::gui::Dialog {
     kClickHint = 1077,
     kNote = 1078,
     kSketch = 1084,
-    kPreview = 1085,
   };
 
   // From template 138 without a parent (a modal run takes the active window as owner).
@@ -90,21 +88,12 @@ class DlgDetail : public platform::gui::Dialog {
   void DoDataExchange(platform::gui::DataExchange& exchange) override;
 
  private:
-  // The loader thread's entry.
-  static int LoaderThreadProc(DlgDetail* dialog);
-  // Runs on the loader thread: connect, work materials, the tool's conditions, fill the list.
-  void LoadCuttingConditions();
-  // Queues `change` to the user-interface thread; dropped there once a stop was asked for.
-  template <typename Change>
-  void QueueChange(Change change);
-  bool Stopping() const { return stopRequested.load(std::memory_order_acquire); }
-
-  // Changes that the loader asks for, applied on the user-interface thread.
+  // A change that the loader posted, on the user-interface thread.
+  void ApplyLoaderChange(const ConditionChange& change);
   void ShowLoadFailure();
   void ClearConditionLines();
   void HideConditionList();
   void AppendConditionLine(const ConditionListRow& row);
-  void OnLoaderEnded();
 
   void FillFields();
   void StartLoader();
@@ -122,9 +111,6 @@ class DlgDetail : public platform::gui::Dialog {
   void BindMouse(wxWindow& window);
 
   std::vector<ConditionListRow> conditionRows;  // user-interface thread only
-  std::thread loaderThread;
-  std::atomic<bool> stopRequested{false};
-  std::atomic<bool> loaderEnded{false};
   PreviewMouseState previewMouse;
   // Shows every event of the dialog to the preview's mouse handling first.
   std::unique_ptr<PreTranslateFilter> preTranslate;
@@ -138,6 +124,8 @@ class DlgDetail : public platform::gui::Dialog {
   wxStaticText* currentConditionText = nullptr;
   wxStaticBitmap* sketch = nullptr;
   norqs::VxToolPreviewCtrl* preview = nullptr;
+  // Declared last, so it goes first: the loader has ended before any other member goes.
+  std::unique_ptr<ConditionLoader> loader;
 };
 
 }  // namespace browser

@@ -7,6 +7,9 @@
 #include <array>
 
 #include "browser/gui/DlgDetail.h"
+#include "browser/model/CFormat.h"
+#include "browser/model/ToolRows.h"
+#include "dbaccess/CodeTables.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "platform/gui/DialogTemplate.h"
 
@@ -19,11 +22,30 @@ using platform::gui::DialogTemplate;
 
 constexpr long kReadOnly = wxTE_READONLY;
 
-// An edit of the left column with its label, row k (0 at the top).
+using CindralLib::ToolData;
+
+// What a field shows of the row.
+using FieldText = std::string (*)(const ToolListItem& row);
+
+template <std::string ToolData::*text>
+std::string AsItStands(const ToolListItem& row) {
+  return row.tool.*text;
+}
+template <double ToolData::*value>
+std::string WithG(const ToolListItem& row) {
+  return FormatG(row.tool.*value);
+}
+template <int ToolData::*value>
+std::string WithD(const ToolListItem& row) {
+  return FormatD(row.tool.*value);
+}
+
+// An edit of the left column with its label on its left; `y` is the edit's.
 struct TextField {
   int id;
   const char* label;
   int y;
+  FieldText text;
 };
 
 // The dimension edits in the "寸法" box with their labels and the sketch of their dimension
@@ -33,35 +55,41 @@ struct DimensionField {
   int labelId;
   const char* label;
   int sketch;
+  FieldText text;
 };
 
 constexpr std::array<TextField, 9> kTextFields = {{
-    {1003, "メーカー", 18},
-    {1004, "工具名", 33},
-    {1005, "コード", 48},
-    {1006, "シリーズ", 63},
-    {1007, "タイプ", 78},
-    {1008, "材質", 93},
-    {1009, "コーディング", 108},
-    {1021, "ステータス", 123},
-    {1022, "発売日", 138},
+    {1003, "メーカー", 18, [](const ToolListItem& row) { return row.makerName; }},
+    {1004, "工具名", 33, AsItStands<&ToolData::NAME>},
+    {1005, "コード", 48, AsItStands<&ToolData::CODE>},
+    {1006, "シリーズ", 63, AsItStands<&ToolData::SERIES>},
+    {1007, "タイプ", 78,
+     [](const ToolListItem& row) { return CindralLib::GetToolTypeName(row.tool.TYPE, 0); }},
+    {1008, "材質", 93,
+     [](const ToolListItem& row) { return CindralLib::GetToolMaterialName(row.tool.MATERIAL, 0); }},
+    {1009, "コーディング", 108, AsItStands<&ToolData::COATING_NAME>},
+    {DlgDetail::kStatus, "ステータス", 123, [](const ToolListItem& row) { return GetStatusText(row.tool); }},
+    {1022, "発売日", 138, AsItStands<&ToolData::RELEASEDATE>},
 }};
 
+// The remark, several lines under its label.
+constexpr TextField kRemarkField = {1011, "備考", 183, AsItStands<&ToolData::COMMENT>};
+
 constexpr std::array<DimensionField, 14> kDimensionFields = {{
-    {1012, 1089, "外径(D)", 164},
-    {1013, 1087, "工具R(R)", 177},
-    {1014, 1088, "テーパー角(θ)", 178},
-    {1015, -1, "刃数", 163},
-    {1016, 1090, "刃長(L2)", 171},
-    {1017, 1091, "首下長(L1)", 170},
-    {1018, 1092, "全長(L)", 169},
-    {1019, 1093, "ねじれ角", 163},
-    {1020, 1094, "シャンク径(D1)", 167},
-    {1025, 1095, "首径(D2)", 168},
-    {1029, 1096, "首接続長(L3)", 172},
-    {1026, 1097, "首角度(θ1)", 175},
-    {1027, 1098, "首部R(R1)", 174},
-    {1028, 1099, "首ﾃｰﾊﾟｰ角(θ2)", 176},
+    {1012, 1089, "外径(D)", 164, WithG<&ToolData::DIA>},
+    {1013, 1087, "工具R(R)", 177, WithG<&ToolData::CRAD>},
+    {1014, 1088, "テーパー角(θ)", 178, WithG<&ToolData::TAPER_ANGLE>},
+    {1015, -1, "刃数", 163, WithD<&ToolData::FLUTE>},
+    {1016, 1090, "刃長(L2)", 171, WithG<&ToolData::FLUTE_LENGTH>},
+    {1017, 1091, "首下長(L1)", 170, WithG<&ToolData::SHOLDER_LENGTH>},
+    {1018, 1092, "全長(L)", 169, WithG<&ToolData::LENGTH>},
+    {1019, 1093, "ねじれ角", 163, WithG<&ToolData::TWIST_ANGLE>},
+    {1020, 1094, "シャンク径(D1)", 167, WithG<&ToolData::SHANK_DIA>},
+    {1025, 1095, "首径(D2)", 168, WithG<&ToolData::NECK_DIA>},
+    {1029, 1096, "首接続長(L3)", 172, WithG<&ToolData::NECK_LENGTH>},
+    {1026, 1097, "首角度(θ1)", 175, WithG<&ToolData::NECK_ANGLE>},
+    {1027, 1098, "首部R(R1)", 174, WithG<&ToolData::NECK_RAD>},
+    {1028, 1099, "首ﾃｰﾊﾟｰ角(θ2)", 176, WithG<&ToolData::NECK_TAPERANGLE>},
 }};
 
 // The picture of the dimension sketches; the image gives it its size.
@@ -85,8 +113,9 @@ DialogTemplate MakeDetailTemplate() {
     dialog.Add({ControlKind::Edit, field.id, "", 60, field.y, 117, 14, kReadOnly});
   }
   dialog.Add({ControlKind::PushButton, DlgDetail::kProductInfo, "製品情報はこちら", 18, 153, 159, 14})
-      .Add({ControlKind::StaticText, -1, "備考", 18, 173, 40, 8})
-      .Add({ControlKind::Edit, 1011, "", 18, 183, 159, 60, kReadOnly | wxTE_MULTILINE | wxVSCROLL})
+      .Add({ControlKind::StaticText, -1, kRemarkField.label, 18, kRemarkField.y - 10, 40, 8})
+      .Add({ControlKind::Edit, kRemarkField.id, "", 18, kRemarkField.y, 159, 60,
+            kReadOnly | wxTE_MULTILINE | wxVSCROLL})
       .Add(ControlTemplate(ControlKind::Edit, 1010, "", 0, 0, 6, 14).Hidden())
       .Add(ControlTemplate(ControlKind::GroupBox, -1, "寸法", 192, 24, 249, 225).Grow(100, 0));
   int y = 33;
@@ -100,7 +129,7 @@ DialogTemplate MakeDetailTemplate() {
   dialog
       .Add(ControlTemplate(ControlKind::Custom, DlgDetail::kSketch, "説明", 285, 33, 10, 11)
                .MadeBy(CreateSketchPicture))
-      .Add(ControlTemplate(ControlKind::Custom, DlgDetail::kPreview, "選択工具", 381, 33, 57, 213)
+      .Add(ControlTemplate(ControlKind::Custom, IDC_PREVIEW, "選択工具", 381, 33, 57, 213)
                .Grow(100, 0)
                .MadeBy(CreatePreview))
       .Add(ControlTemplate(ControlKind::GroupBox, -1, "切削条件", 18, 252, 423, 132).Grow(100, 100))
@@ -127,6 +156,14 @@ int DimensionSketch(int controlId) {
     if (controlId == field.id || (field.labelId != -1 && controlId == field.labelId)) return field.sketch;
   }
   return kGeneralSketch;
+}
+
+std::vector<DetailFieldText> DetailFieldTexts(const ToolListItem& row) {
+  std::vector<DetailFieldText> texts;
+  for (const TextField& field : kTextFields) texts.push_back({field.id, field.text(row)});
+  texts.push_back({kRemarkField.id, kRemarkField.text(row)});
+  for (const DimensionField& field : kDimensionFields) texts.push_back({field.id, field.text(row)});
+  return texts;
 }
 
 void RegisterDetailTemplate() {

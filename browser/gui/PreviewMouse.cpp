@@ -16,7 +16,7 @@ constexpr unsigned long kCuttingPart = 1;
 constexpr unsigned long kWholeTool = 255;
 
 wxRect PreviewRectangle(const wxWindow& dialog) {
-  const wxWindow* frame = dialog.FindWindow(kPreviewFrameId);
+  const wxWindow* frame = dialog.FindWindow(IDC_PREVIEW);
   return frame ? frame->GetScreenRect() : wxRect();
 }
 

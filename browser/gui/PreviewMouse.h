@@ -25,15 +25,15 @@ struct PreviewMouseState {
   bool fitShown = false;  // the last left click framed the cutting part
 };
 
-// The preview's frame in both dialogs: the preview control takes its place and id.
-constexpr int kPreviewFrameId = 1085;
+// The preview control of both dialogs, in the place and with the id of the template's frame.
+inline constexpr int IDC_PREVIEW = 1085;
 // The popup item "フィット": the class library's command 57635 (0xE123) with
 // its top bit dropped, as wx menu ids stay below 0x7FFF.
 constexpr int kPreviewFitCommand = 0x6123;
 
 // Looks at one event that reaches `dialog` or one of its windows (its
 // pre-translation) and drives `preview` from it. The preview rectangle is the
-// screen rectangle of the dialog's window 1085. Never consumes the event: the
+// screen rectangle of the dialog's window IDC_PREVIEW. Never consumes the event: the
 // caller passes it on whatever happened.
 void HandlePreviewMessage(PreviewMouseState& state, norqs::VxToolPreviewCtrl& preview, wxWindow& dialog,
                           const wxEvent& event);

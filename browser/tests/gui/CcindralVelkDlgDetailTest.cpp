@@ -60,18 +60,28 @@ class MainDialogDetailTest : public MainDialogTestOn<DetailDialogTest> {
     });
   }
 
-  // Double-clicks the list of `dialog` at `x`, `y` of the list's client area; returns when
-  // the list has handled it (and a detail dialog that it opened has closed).
-  void DoubleClickList(CcindralVelkDlg& dialog, int x, int y) {
+  // Double-clicks the list of `dialog` at `x`, `y` of the list's client area; true once the
+  // dialog has handled it and a detail dialog that it opened has gone.
+  bool DoubleClickList(CcindralVelkDlg& dialog, int x, int y) {
     ToolListCtrl& list = *dialog.ToolList();
+    const HandledEvents<wxMouseEvent> doubleClicks(*list.GetMainWindowOfCompositeControl(),
+                                                   {wxEVT_LEFT_DCLICK}, dialog);
     MoveTo(dialog, list.ClientToScreen(wxPoint(x, y)));
     input.DoubleClick(1);
-    gui_testing::ProcessEvents(200);
+    return gui_testing::WaitFor([&] { return doubleClicks.Count() > 0 && !AnyDetailDialog(); });
   }
-  void DoubleClickRow(CcindralVelkDlg& dialog, long row) {
+  bool DoubleClickRow(CcindralVelkDlg& dialog, long row) {
     wxRect rect;
-    ASSERT_TRUE(dialog.ToolList()->GetItemRect(row, rect));
-    DoubleClickList(dialog, rect.x + 60, rect.y + rect.height / 2);
+    if (!dialog.ToolList()->GetItemRect(row, rect)) return false;
+    return DoubleClickList(dialog, rect.x + 60, rect.y + rect.height / 2);
+  }
+
+  // True while a detail dialog exists (from its creation to the end of the handler that made it).
+  static bool AnyDetailDialog() {
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (dynamic_cast<DlgDetail*>(window)) return true;
+    }
+    return false;
   }
 
   // The text that the list shows in the column headed `heading` of row `row`.
@@ -106,10 +116,10 @@ TEST_F(MainDialogDetailTest, OkAfterAClickedConditionTakesItIntoTheDoubleClicked
         if (c.row == 1) {
           EXPECT_TRUE(SaveScreenshot(detail, "detail-dialog-from-main.png"));
         }
-        ClickAt(detail, LinePoint(detail, c.line));
+        ASSERT_TRUE(ClickList(detail, LinePoint(detail, c.line)));
         PressButton(detail, wxID_OK);
       });
-      DoubleClickRow(dialog, c.row);
+      ASSERT_TRUE(DoubleClickRow(dialog, c.row));
       ASSERT_TRUE(watcher.opened) << "no detail dialog for row " << c.row;
       EXPECT_EQ(watcher.tool, c.tool);
       EXPECT_EQ(Cell(dialog, c.row, "被削材"), c.work);
@@ -132,10 +142,10 @@ TEST_F(MainDialogDetailTest, CancelOrAConditionWithoutFeedAndSpindleKeepsTheRow)
     RunWithTwoRows([&](CcindralVelkDlg& dialog) {
       DetailWatcher watcher([&](DlgDetail& detail) {
         ASSERT_TRUE(WaitForConditions(detail, 2));
-        ClickAt(detail, LinePoint(detail, c.line));
+        ASSERT_TRUE(ClickList(detail, LinePoint(detail, c.line)));
         PressButton(detail, c.button);
       });
-      DoubleClickRow(dialog, 1);
+      ASSERT_TRUE(DoubleClickRow(dialog, 1));
       ASSERT_TRUE(watcher.opened);
       const ToolListItem& row = dialog.ToolItems()[1];
       EXPECT_EQ(row.workMaterialText, "設定なし");
@@ -154,8 +164,7 @@ TEST_F(MainDialogDetailTest, ADoubleClickBelowTheLastRowOpensNothing) {
     wxRect last;
     ASSERT_TRUE(dialog.ToolList()->GetItemRect(1, last));
     ASSERT_LT(last.GetBottom() + 40, dialog.ToolList()->GetClientSize().y);
-    DoubleClickList(dialog, last.x + 60, last.GetBottom() + 30);
-    gui_testing::ProcessEvents(200);
+    ASSERT_TRUE(DoubleClickList(dialog, last.x + 60, last.GetBottom() + 30));
     EXPECT_FALSE(watcher.opened);
   });
 }

@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "dbaccess/CindralDBAccess.h"
 #include "dbaccess/testing/LiveCatalogue.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/HandledEvents.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
 
 namespace browser::testing {
 
 namespace gui_testing = platform::gui::testing;
+using gui_testing::HandledEvents;
 using gui_testing::SaveScreenshot;
 using gui_testing::XTestInput;
 
@@ -53,12 +56,24 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
   }
 
   // Runs `dialog` modally with `action` inside its modal loop; the result of DoModal. The
-  // pointer starts in the dialog's top left corner, away from every control.
+  // action starts once the dialog was painted and has seen the pointer in its top left corner,
+  // away from every control.
   int RunModal(DlgDetail& dialog, std::function<void()> action) {
-    gui_testing::WhileModal([this, &dialog, action = std::move(action)] {
-      gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); });
-      gui_testing::ProcessEvents(100);
-      MoveTo(dialog, dialog.GetScreenPosition() + wxPoint(4, 4));
+    auto painted = std::make_shared<bool>(false);
+    dialog.Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+      *painted = true;
+      event.Skip();
+    });
+    gui_testing::WhileModal([this, &dialog, painted, action = std::move(action)] {
+      ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.IsShownOnScreen() && *painted; }));
+      // From outside, so that the pointer moves even where the last test's dialog left it. GTK
+      // may drop the first pointer event after a window appears: then once more.
+      bool seen = false;
+      for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+        input.MoveTo(dialog.GetScreenPosition() - wxPoint(20, 20));
+        seen = MoveOver(dialog, dialog.GetScreenPosition() + wxPoint(4, 4), 3000);
+      }
+      ASSERT_TRUE(seen) << "the dialog never saw the pointer";
       action();
     });
     return dialog.DoModal();
@@ -100,11 +115,6 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     });
   }
 
-  // Waits a moment for the mouse's last move to show `sketch`.
-  static bool WaitForSketch(DlgDetail& dialog, int sketch) {
-    return gui_testing::WaitFor([&] { return dialog.ShownSketch() == sketch; }, 2000);
-  }
-
   // The screen point at the middle of the list line `line`.
   static wxPoint LinePoint(DlgDetail& dialog, long line) {
     wxListCtrl& list = List(dialog);
@@ -129,8 +139,29 @@ class DetailDialogTest : public CindralLib::testing::LiveCatalogue {
     MoveTo(dialog, screen);
     input.Click(1);
   }
-  // Clicks the button `id` with the pointer.
-  void PressButton(DlgDetail& dialog, int id) { ClickAt(dialog, Middle(*dialog.FindWindow(id))); }
+  // The pointer to `screen`; true once the dialog has handled the move.
+  bool MoveOver(DlgDetail& dialog, const wxPoint& screen, int timeoutMilliseconds = 10000) {
+    dialog.Raise();
+    gui_testing::ProcessEvents();  // what earlier moves sent is handled before the count begins
+    // An edit tells of the pointer's entry, not of its moves.
+    const HandledEvents<wxMouseEvent> moves(dialog, {wxEVT_MOTION, wxEVT_ENTER_WINDOW}, dialog, true);
+    input.MoveTo(screen);
+    return moves.WaitForMoreThan(0, timeoutMilliseconds);
+  }
+  // Clicks the condition list at `screen`; true once the dialog has handled the click.
+  bool ClickList(DlgDetail& dialog, const wxPoint& screen) {
+    const HandledEvents<wxMouseEvent> clicks(*List(dialog).GetMainWindowOfCompositeControl(), {wxEVT_LEFT_UP},
+                                             dialog);
+    ClickAt(dialog, screen);
+    return clicks.WaitForMoreThan(0);
+  }
+  // Clicks the button `id` with the pointer. OK and Cancel end the modal loop; for any other
+  // button, true once the dialog has handled the click.
+  bool PressButton(DlgDetail& dialog, int id) {
+    const HandledEvents<wxCommandEvent> clicks(dialog, {wxEVT_BUTTON}, dialog);
+    ClickAt(dialog, Middle(*dialog.FindWindow(id)));
+    return id == wxID_OK || id == wxID_CANCEL || clicks.WaitForMoreThan(0);
+  }
 
   void SetUp() override {
     LiveCatalogue::SetUp();

@@ -2,6 +2,7 @@
 #include "browser/gui/DlgDetail.h"
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 
@@ -82,8 +83,8 @@ TEST_F(DetailDialogTest, ShowsTheRowAndItsConditionsInCodeOrderThenQueryOrder) {
     EXPECT_EQ(dialog.ProductAddress(), "");
 
     // A sketch for the screenshot: the mouse on the diameter's label.
-    MoveTo(dialog, Middle(*dialog.FindWindow(1089)));
-    EXPECT_TRUE(WaitForSketch(dialog, 164));
+    ASSERT_TRUE(MoveOver(dialog, Middle(*dialog.FindWindow(1089))));
+    EXPECT_EQ(dialog.ShownSketch(), 164);
     EXPECT_TRUE(SaveScreenshot(dialog, "detail-dialog-conditions.png"));
     PressButton(dialog, wxID_CANCEL);
   });
@@ -99,6 +100,7 @@ TEST_F(DetailDialogTest, HidesTheListOfAToolWithoutConditions) {
     EXPECT_EQ(CurrentCondition(dialog), kNoCondition);
     EXPECT_EQ(Text(dialog, DlgDetail::kStatus), "不明");
     EXPECT_EQ(dialog.FindWindow(DlgDetail::kStatus)->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_TRUE(SaveScreenshot(dialog, "detail-dialog-no-conditions.png"));
     PressButton(dialog, wxID_OK);
   });
   // OK without a click hands back the default condition.
@@ -134,14 +136,14 @@ TEST_F(DetailDialogTest, AClickedLineBecomesTheConditionThatOkHandsBack) {
   dialog.toolItem = FetchRow(kQuoteTool);
   RunModal(dialog, [&] {
     ASSERT_TRUE(WaitForConditions(dialog, 7));
-    ClickAt(dialog, LinePoint(dialog, 4));
+    ASSERT_TRUE(ClickList(dialog, LinePoint(dialog, 4)));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:ステンレス鋼  回転数:3500  送り速度:500  ");
     // Below the last line: nothing changes.
     wxListCtrl& list = List(dialog);
     const wxRect listRect = list.GetScreenRect();
-    ClickAt(dialog, {listRect.x + 60, listRect.GetBottom() - 8});
+    ASSERT_TRUE(ClickList(dialog, {listRect.x + 60, listRect.GetBottom() - 8}));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:ステンレス鋼  回転数:3500  送り速度:500  ");
-    ClickAt(dialog, LinePoint(dialog, 1));
+    ASSERT_TRUE(ClickList(dialog, LinePoint(dialog, 1)));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:炭素鋼  回転数:5000  送り速度:1200  ");
     PressButton(dialog, wxID_OK);
   });
@@ -164,7 +166,7 @@ TEST_F(DetailDialogTest, CancelAfterAClickTakesNothing) {
   dialog.toolItem = row;
   RunModal(dialog, [&] {
     ASSERT_TRUE(WaitForConditions(dialog, 7));
-    ClickAt(dialog, LinePoint(dialog, 2));
+    ASSERT_TRUE(ClickList(dialog, LinePoint(dialog, 2)));
     EXPECT_EQ(CurrentCondition(dialog), "被削材:炭素鋼  回転数:6000  送り速度:900  ");
     dialog.Raise();
     input.Tap(XK_Escape);
@@ -191,7 +193,7 @@ TEST_F(DetailDialogTest, AFeedWithoutSpindleIsTakenAndNeitherIsNot) {
       ASSERT_TRUE(WaitForConditions(dialog, 2));
       EXPECT_EQ(Lines(dialog), (LineTexts{{"アルミニウム合金", "0", "0", "未設定"},
                                           {"アルミニウム合金", "0", "1200", "送りのみ"}}));
-      ClickAt(dialog, LinePoint(dialog, c.line));
+      ASSERT_TRUE(ClickList(dialog, LinePoint(dialog, c.line)));
       EXPECT_EQ(CurrentCondition(dialog), c.text);
       PressButton(dialog, wxID_OK);
     });
@@ -212,17 +214,17 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouseAndThePreviewTak
       int control;
       int sketch;
     } cases[] = {
-        {1089, 164}, {1012, 164}, {1087, 177},    {1013, 177}, {1088, 178}, {1014, 178}, {1015, 163},
-        {1090, 171}, {1016, 171}, {1091, 170},    {1017, 170}, {1092, 169}, {1018, 169}, {1093, 163},
-        {1019, 163}, {1094, 167}, {1020, 167},    {1095, 168}, {1025, 168}, {1096, 172}, {1029, 172},
-        {1097, 175}, {1026, 175}, {1098, 174},    {1027, 174}, {1099, 176}, {1028, 176}, {1003, 163},
-        {1085, 163}, {1000, 163}, {wxID_OK, 163},
+        {1089, 164},        {1012, 164}, {1087, 177},    {1013, 177}, {1088, 178}, {1014, 178}, {1015, 163},
+        {1090, 171},        {1016, 171}, {1091, 170},    {1017, 170}, {1092, 169}, {1018, 169}, {1093, 163},
+        {1019, 163},        {1094, 167}, {1020, 167},    {1095, 168}, {1025, 168}, {1096, 172}, {1029, 172},
+        {1097, 175},        {1026, 175}, {1098, 174},    {1027, 174}, {1099, 176}, {1028, 176}, {1003, 163},
+        {IDC_PREVIEW, 163}, {1000, 163}, {wxID_OK, 163},
     };
     auto* picture = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(DlgDetail::kSketch));
     ASSERT_TRUE(picture);
     for (const auto& c : cases) {
-      MoveTo(dialog, Middle(*dialog.FindWindow(c.control)));
-      EXPECT_TRUE(WaitForSketch(dialog, c.sketch)) << c.control << " shows " << dialog.ShownSketch();
+      ASSERT_TRUE(MoveOver(dialog, Middle(*dialog.FindWindow(c.control)))) << c.control;
+      EXPECT_EQ(dialog.ShownSketch(), c.sketch) << c.control;
       // The picture shows the sketch's own image at its own size.
       const wxImage expected = platform::gui::LoadResourceImage(static_cast<unsigned>(c.sketch));
       ASSERT_TRUE(expected.IsOk()) << c.sketch;
@@ -236,12 +238,16 @@ TEST_F(DetailDialogTest, TheSketchFollowsTheControlUnderTheMouseAndThePreviewTak
           << c.control;
     }
     // The preview takes the mouse as the main dialog's does: a click frames the cutting part,
-    // the next one shows the front view.
-    ClickAt(dialog, Middle(*dialog.FindWindow(1085)));
-    EXPECT_TRUE(dialog.PreviewMouse().fitShown);
-    gui_testing::ProcessEvents(600);  // not a double click
-    ClickAt(dialog, Middle(*dialog.FindWindow(1085)));
-    EXPECT_FALSE(dialog.PreviewMouse().fitShown);
+    // the next one shows the front view. The second lies farther from the first than a double
+    // click may, so that it is a click of its own however soon it follows.
+    const wxRect preview = dialog.FindWindow(IDC_PREVIEW)->GetScreenRect();
+    const wxPoint first(preview.x + preview.width / 4, preview.y + preview.height / 2);
+    const wxPoint second(preview.x + 3 * preview.width / 4, first.y);
+    ASSERT_GT(second.x - first.x, std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_X), 10));
+    ClickAt(dialog, first);
+    EXPECT_TRUE(gui_testing::WaitFor([&] { return dialog.PreviewMouse().fitShown; }));
+    ClickAt(dialog, second);
+    EXPECT_TRUE(gui_testing::WaitFor([&] { return !dialog.PreviewMouse().fitShown; }));
     PressButton(dialog, wxID_CANCEL);
   });
 }
@@ -258,7 +264,7 @@ TEST_F(DetailDialogTest, EnlargingMovesTheButtonsAndGrowsListBoxAndPreview) {
       (child->GetLabel().utf8_string() == "寸法" ? dimensions : conditions) = child;
     }
     ASSERT_TRUE(dimensions && conditions);
-    const int ids[] = {wxID_OK, wxID_CANCEL, 1078, 1000, 1085, 1012, 1075};
+    const int ids[] = {wxID_OK, wxID_CANCEL, 1078, 1000, IDC_PREVIEW, 1012, 1075};
     std::map<int, wxRect> before;
     for (int id : ids) before[id] = dialog.FindWindow(id)->GetRect();
     const wxRect dimensionsBefore = dimensions->GetRect();
@@ -276,8 +282,8 @@ TEST_F(DetailDialogTest, EnlargingMovesTheButtonsAndGrowsListBoxAndPreview) {
               wxRect(before[1000].GetPosition(), before[1000].GetSize() + wxSize(200, 150)));
     EXPECT_EQ(conditions->GetRect(),
               wxRect(conditionsBefore.GetPosition(), conditionsBefore.GetSize() + wxSize(200, 150)));
-    EXPECT_EQ(dialog.FindWindow(1085)->GetRect(),
-              wxRect(before[1085].GetPosition(), before[1085].GetSize() + wxSize(200, 0)));
+    EXPECT_EQ(dialog.FindWindow(IDC_PREVIEW)->GetRect(),
+              wxRect(before[IDC_PREVIEW].GetPosition(), before[IDC_PREVIEW].GetSize() + wxSize(200, 0)));
     EXPECT_EQ(dimensions->GetRect(),
               wxRect(dimensionsBefore.GetPosition(), dimensionsBefore.GetSize() + wxSize(200, 0)));
     for (int id : {1012, 1075}) EXPECT_EQ(dialog.FindWindow(id)->GetRect(), before[id]) << id;
@@ -314,15 +320,8 @@ TEST_F(DetailDialogTest, TheProductButtonOpensOnlyAWebAddress) {
     dialog.toolItem.tool.URL = c.toolUrl;
     dialog.toolItem.maker.URL_JP = c.makerUrl;
     RunModal(dialog, [&] {
-      // GTK may drop the first pointer event after the dialog appears: a move over the
-      // dialog first, so that the click reaches the button.
-      MoveTo(dialog, Middle(dialog));
-      gui_testing::ProcessEvents();
-      PressButton(dialog, DlgDetail::kProductInfo);
-      // The opener creates the file before it writes the address: wait for the whole line.
-      if (!c.opens.empty()) {
-        gui_testing::WaitFor([&] { return platform::testing::ReadBytes(opened) == c.opens + "\n"; });
-      }
+      // The button's handling waits for the opener, so what it opened is on file by then.
+      EXPECT_TRUE(PressButton(dialog, DlgDetail::kProductInfo));
       PressButton(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(platform::testing::ReadBytes(opened), c.opens.empty() ? "" : c.opens + "\n") << c.toolUrl;

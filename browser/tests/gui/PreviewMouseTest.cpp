@@ -25,11 +25,11 @@ using platform::gui::DialogTemplate;
 
 constexpr unsigned kTemplateId = 9107;
 
-// The preview in the place of frame 1085, with its view state readable.
+// The preview in the place of frame IDC_PREVIEW, with its view state readable.
 class PreviewProbe : public norqs::VxToolPreviewCtrl {
  public:
   explicit PreviewProbe(wxWindow* frame)
-      : VxToolPreviewCtrl(frame->GetParent(), kPreviewFrameId, frame->GetPosition(), frame->GetSize()) {
+      : VxToolPreviewCtrl(frame->GetParent(), IDC_PREVIEW, frame->GetPosition(), frame->GetSize()) {
     frame->Destroy();
   }
   norqs::glContext& Record() { return norqs::glContextTable.At(contextIndex); }
@@ -40,15 +40,15 @@ class PreviewProbe : public norqs::VxToolPreviewCtrl {
 class PreviewDialog : public platform::gui::Dialog {
  public:
   PreviewDialog() {
-    platform::gui::RegisterDialogTemplate(
-        kTemplateId, DialogTemplate("preview", 160, 200, "MS UI Gothic", 12)
-                         .Visible()
-                         .Add({ControlKind::PushButton, 1000, "row", 4, 4, 40, 14})
-                         .Add({ControlKind::Frame, kPreviewFrameId, "", 50, 4, 100, 190}));
+    platform::gui::RegisterDialogTemplate(kTemplateId,
+                                          DialogTemplate("preview", 160, 200, "MS UI Gothic", 12)
+                                              .Visible()
+                                              .Add({ControlKind::PushButton, 1000, "row", 4, 4, 40, 14})
+                                              .Add({ControlKind::Frame, IDC_PREVIEW, "", 50, 4, 100, 190}));
     Create(kTemplateId, nullptr);
     // In a corner, clear of the centred windows of other tests.
     Move(1600 - GetSize().x - 10, 1200 - GetSize().y - 10);
-    preview = new PreviewProbe(FindWindow(kPreviewFrameId));
+    preview = new PreviewProbe(FindWindow(IDC_PREVIEW));
     filter = std::make_unique<PreTranslateFilter>(*this, [this](wxEvent& event) {
       HandlePreviewMessage(mouse, *preview, *this, event);
       return false;

@@ -15,8 +15,9 @@
 // A modal loop that is still running 10 s after WhileModal's action is ended with
 // wxID_ABORT and fails the test, so a forgotten EndDialog cannot hang the suite.
 //
-// Beside it: real X input aimed at the test's windows (WindowInput.h, XTestInput.h) and what the
-// screen shows of them (WindowScreenshot.h); platform/testing has the same for other programs.
+// Beside it: real X input aimed at the test's windows (WindowInput.h, XTestInput.h), the count
+// of the events that they have handled (HandledEvents.h) and what the screen shows of them
+// (WindowScreenshot.h); platform/testing has the same for other programs.
 
 #include <functional>
 
