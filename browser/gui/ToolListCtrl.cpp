@@ -9,6 +9,8 @@ ToolListCtrl::ToolListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& posit
     : wxListCtrl(parent, id, position, size, style | wxLC_REPORT | wxLC_VIRTUAL) {
   Bind(wxEVT_LIST_ITEM_CHECKED, &ToolListCtrl::OnCheckChanged, this);
   Bind(wxEVT_LIST_ITEM_UNCHECKED, &ToolListCtrl::OnCheckChanged, this);
+  for (const auto& type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED})
+    Bind(type, &ToolListCtrl::OnStateChanged, this);
 }
 
 void ToolListCtrl::SetRows(std::vector<ToolListItem>& shownRows, const ListHeaderConfig& shownColumns) {
@@ -26,8 +28,13 @@ void ToolListCtrl::ShowRow(long row) {
 void ToolListCtrl::ShowAllRows() {
   // As after removing every row and adding them again: nothing selected or focused, and, as
   // then, no state event for each row that was selected (each would redraw the preview).
+  // The list still reports its focus leaving, while it holds the old selection against rows
+  // already re-ordered or removed: that report is the list's own, not the user's, and goes
+  // no further.
+  rebuilding = true;
   SetItemCount(0);
   SetItemCount(rows ? static_cast<long>(rows->size()) : 0);
+  rebuilding = false;
   Refresh();
 }
 
@@ -47,6 +54,10 @@ wxString ToolListCtrl::OnGetItemText(long item, long column) const {
 
 bool ToolListCtrl::OnGetItemIsChecked(long item) const {
   return rows && item >= 0 && static_cast<std::size_t>(item) < rows->size() && (*rows)[item].checked;
+}
+
+void ToolListCtrl::OnStateChanged(wxListEvent& event) {
+  if (!rebuilding) event.Skip();
 }
 
 void ToolListCtrl::OnCheckChanged(wxListEvent& event) {

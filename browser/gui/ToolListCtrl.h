@@ -25,7 +25,8 @@ class ToolListCtrl : public wxListCtrl {
   // Makes the row count follow the vector and redraws row `row`.
   void ShowRow(long row);
 
-  // Makes the row count follow the vector, clears the selection and redraws every row.
+  // Makes the row count follow the vector, clears the selection and redraws every row; the
+  // rebuild reports no selection or focus change to the list's parent.
   void ShowAllRows();
 
   // The first selected row from the top, or -1.
@@ -37,10 +38,12 @@ class ToolListCtrl : public wxListCtrl {
   bool OnGetItemIsChecked(long item) const override;
 
  private:
+  void OnStateChanged(wxListEvent& event);
   void OnCheckChanged(wxListEvent& event);
 
   std::vector<ToolListItem>* rows = nullptr;
   const ListHeaderConfig* columns = nullptr;
+  bool rebuilding = false;  // within ShowAllRows
 };
 
 }  // namespace browser

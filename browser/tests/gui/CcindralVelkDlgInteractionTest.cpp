@@ -66,6 +66,29 @@ double GoldShare(wxWindow& preview) {
   return static_cast<double>(gold) / (image.GetWidth() * image.GetHeight());
 }
 
+// An `xdg-open` first on PATH that records the addresses it is asked to open, one a line.
+class OpenedAddresses {
+ public:
+  OpenedAddresses() {
+    const std::string script = bin.File("xdg-open");
+    platform::testing::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    environment.Set("PATH", (bin.Path().string() + ":" + std::getenv("PATH")).c_str());
+  }
+  // The addresses opened since the last call, in order.
+  std::string Take() {
+    if (!std::filesystem::exists(record)) return "";
+    const std::string opened = platform::testing::ReadBytes(record);
+    std::filesystem::remove(record);
+    return opened;
+  }
+
+ private:
+  platform::testing::TemporaryFolder bin{"xdg-open"};
+  const std::string record = bin.File("opened.txt");
+  platform::testing::ScopedEnvironment environment;
+};
+
 // Runs an action once on the first shown top-level window of type `Shown`. From a timer, so
 // that it runs inside that window's modal loop, however a click started it.
 template <typename Shown>
@@ -233,13 +256,7 @@ TEST_F(InteractionTest, AHoverShowsTheSelectedRowNotTheOneUnderTheMouse) {
 }
 
 TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitchThemOff) {
-  platform::testing::TemporaryFolder bin("xdg-open");
-  const std::string record = bin.File("opened.txt");
-  const std::string script = bin.File("xdg-open");
-  platform::testing::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  platform::testing::ScopedEnvironment environment;
-  environment.Set("PATH", (bin.Path().string() + ":" + std::getenv("PATH")).c_str());
+  OpenedAddresses opened;
   std::filesystem::remove(BoostIniFilePath());  // every site on
 
   CindralLib::ToolData named = FetchedTool("A", " 超硬 EM 2&3 ", 6);
@@ -249,19 +266,19 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
   RunWithTools({named, coded}, [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
     wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
     Click(webSearch);  // no row shown yet
-    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_EQ(opened.Take(), "");
 
     input.ClickAt(RowPoint(list, 0, 60));
     Click(webSearch);
     input.ClickAt(RowPoint(list, 1, 60));
     Click(webSearch);
     const std::string name = "%20%E8%B6%85%E7%A1%AC%20EM%202%263%20";
-    EXPECT_EQ(platform::testing::ReadBytes(record),
-              "https://www.amazon.co.jp/s?k=" + name + "\n" + "https://www.monotaro.com/s/?c=&q=" + name +
-                  "\n" + "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name + "\n" +
-                  "https://www.amazon.co.jp/s?k=EM%231+X%2B1\n"
-                  "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1\n"
-                  "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231\n");
+    EXPECT_EQ(opened.Take(), "https://www.amazon.co.jp/s?k=" + name + "\n" +
+                                 "https://www.monotaro.com/s/?c=&q=" + name + "\n" +
+                                 "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name + "\n" +
+                                 "https://www.amazon.co.jp/s?k=EM%231+X%2B1\n"
+                                 "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1\n"
+                                 "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231\n");
 
     // The options button: all three sites off and OK; the search opens nothing from now on.
     answers.Script({MessageAnswer::Yes});
@@ -275,11 +292,63 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
     Click(*dialog.FindWindow(IDC_OPTION));
     EXPECT_TRUE(switchOff.Ran());
     EXPECT_TRUE(gui::WaitFor([&] { return !answers.Shown().empty(); }));
-    std::filesystem::remove(record);
     Click(webSearch);
-    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_EQ(opened.Take(), "");
   });
   EXPECT_EQ(answers.Shown().size(), 1u);
+  std::filesystem::remove(BoostIniFilePath());
+}
+
+// A rebuild of the list moves other rows under the selected index, or drops the row: the
+// preview and the web search stay with the row that the user chose last.
+TEST_F(InteractionTest, ThePreviewAndTheWebSearchStayWithTheChosenRowThroughSortsADeleteAndClearing) {
+  OpenedAddresses opened;
+  std::filesystem::remove(BoostIniFilePath());  // every site on
+  platform::testing::ScopedEnvironment environment;
+  // No settings file: the search asks its clearing question, then stops at the connection.
+  environment.Set("CINDRAL_DB_SETTINGS", WorkFile("missing-connection.ini").c_str());
+  RunWithTools({ToolWithShank("B", "b", 6), ToolWithShank("A", "a", 8), ToolWithShank("C", "c", 12)},
+               [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+                 wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
+                 wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
+                 input.ClickAt(RowPoint(list, 0, 60));  // B
+                 const wxRect shownB = BrightPixels(preview);
+                 Click(webSearch);
+                 const std::string searchedB = opened.Take();
+                 input.ClickAt(RowPoint(list, 1, 60));  // A
+                 const wxRect shownA = BrightPixels(preview);
+                 Click(webSearch);
+                 const std::string searchedA = opened.Take();
+                 ASSERT_NE(shownA, shownB);
+                 ASSERT_NE(searchedA, searchedB);
+                 const auto expectA = [&](const char* after) {
+                   EXPECT_EQ(BrightPixels(preview), shownA) << after;
+                   Click(webSearch);
+                   EXPECT_EQ(opened.Take(), searchedA) << after;
+                 };
+
+                 input.ClickAt(HeaderPoint(list, 1));  // 工具名, ascending
+                 ASSERT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"A", "B", "C"}));
+                 expectA("after the sort by 工具名");
+
+                 input.ClickAt(RowPoint(list, 0, 60));  // A again
+                 input.ClickAt(HeaderPoint(list, 4));   // 工具径, descending
+                 ASSERT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C", "A", "B"}));
+                 expectA("after the sort by 工具径");
+
+                 input.ClickAt(RowPoint(list, 1, 60));  // A again
+                 TypeKey(list, XK_Delete);
+                 ASSERT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C", "B"}));
+                 expectA("after A's Delete");
+
+                 answers.Script({MessageAnswer::Yes, MessageAnswer::Ok});
+                 Click(*dialog.FindWindow(IDC_SEARCH));
+                 ASSERT_TRUE(gui::WaitFor([&] { return answers.Shown().size() == 2; }));
+                 EXPECT_EQ(answers.Shown()[0].text, "リスト上の工具データを初期化しますか？");
+                 EXPECT_TRUE(dialog.ToolItems().empty());
+                 expectA("after the list was cleared");
+                 EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-preview-after-clearing.png"));
+               });
   std::filesystem::remove(BoostIniFilePath());
 }
 
