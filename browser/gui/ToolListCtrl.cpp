@@ -11,6 +11,7 @@ ToolListCtrl::ToolListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& posit
   Bind(wxEVT_LIST_ITEM_UNCHECKED, &ToolListCtrl::OnCheckChanged, this);
   for (const auto& type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED})
     Bind(type, &ToolListCtrl::OnStateChanged, this);
+  Bind(wxEVT_SIZE, &ToolListCtrl::OnSize, this);
 }
 
 void ToolListCtrl::SetRows(std::vector<ToolListItem>& shownRows, const ListHeaderConfig& shownColumns) {
@@ -22,7 +23,31 @@ void ToolListCtrl::SetRows(std::vector<ToolListItem>& shownRows, const ListHeade
 void ToolListCtrl::ShowRow(long row) {
   const long count = rows ? static_cast<long>(rows->size()) : 0;
   if (GetItemCount() != count) SetItemCount(count);
-  if (row >= 0 && row < count) RefreshItem(row);
+  if (row < 0 || row >= count) return;
+  if (appending > 0) KeepPicture(mayKeepPicture && !IsRowInView(row));
+  RefreshItem(row);
+}
+
+ToolListCtrl::Appending::Appending(ToolListCtrl& list) : list(list) { ++list.appending; }
+
+ToolListCtrl::Appending::~Appending() {
+  if (--list.appending > 0) return;
+  list.KeepPicture(false);
+  list.mayKeepPicture = true;
+}
+
+bool ToolListCtrl::IsRowInView(long row) const {
+  // The line cut off at the bottom counts. Not asked of the row's rectangle: that lays the
+  // list out at once, and so redraws it.
+  return row <= GetTopItem() + GetCountPerPage();
+}
+
+void ToolListCtrl::KeepPicture(bool keep) {
+  // Frozen, the list and its header draw nothing; what they were asked to draw meanwhile is
+  // drawn when they thaw.
+  if (keep == pictureKept) return;
+  pictureKept = keep;
+  keep ? Freeze() : Thaw();
 }
 
 void ToolListCtrl::ShowAllRows() {
@@ -54,6 +79,15 @@ wxString ToolListCtrl::OnGetItemText(long item, long column) const {
 
 bool ToolListCtrl::OnGetItemIsChecked(long item) const {
   return rows && item >= 0 && static_cast<std::size_t>(item) < rows->size() && (*rows)[item].checked;
+}
+
+void ToolListCtrl::OnSize(wxSizeEvent& event) {
+  // Resized, the list shows other lines: they are drawn at once, for the rest of the run.
+  if (appending > 0) {
+    mayKeepPicture = false;
+    KeepPicture(false);
+  }
+  event.Skip();
 }
 
 void ToolListCtrl::OnStateChanged(wxListEvent& event) {

@@ -6,7 +6,9 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,7 @@
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
 #include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/ScreenPixels.h"
 #include "platform/testing/TemporaryFolder.h"
 
 namespace browser::testing {
@@ -350,6 +353,78 @@ TEST_F(InteractionTest, ThePreviewAndTheWebSearchStayWithTheChosenRowThroughSort
                  EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-preview-after-clearing.png"));
                });
   std::filesystem::remove(BoostIniFilePath());
+}
+
+// What the screen shows of `rect` (screen pixels) as it stands, without a redraw first.
+std::vector<unsigned char> ScreenAsItStands(const wxRect& rect) {
+  return platform::testing::ReadScreen(wxGetX11Display(), {rect.x, rect.y, rect.width, rect.height}).rgb;
+}
+
+bool HasDarkPixel(const std::vector<unsigned char>& rgb) {
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    if (rgb[i] < 100 && rgb[i + 1] < 100 && rgb[i + 2] < 100) return true;
+  return false;
+}
+
+// Pages of rows appended in one run, as the paged fetch appends them: a row that lands in view
+// is drawn at once, and once the run has ended the list, scrolled, shows what a full redraw
+// shows.
+TEST_F(InteractionTest, RowsAppendedInARunAreDrawnAsAFullRedrawDrawsThem) {
+  const auto tools = [](int first, int count) {
+    std::vector<CindralLib::ToolData> page;
+    for (int i = first; i < first + count; ++i)
+      page.push_back(FetchedTool("T" + std::to_string(i), "tool " + std::to_string(i), i + 1));
+    return page;
+  };
+  RunWithTools(tools(0, 5), [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+    wxWindow* rowsWindow = &list;  // the list's child that draws the rows: the taller one
+    for (wxWindow* child : list.GetChildren())
+      if (child->GetSize().y > rowsWindow->GetSize().y / 2) rowsWindow = child;
+    int paints = 0;
+    rowsWindow->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+      ++paints;
+      event.Skip();
+    });
+    const auto rowOnScreen = [&](long row) {
+      wxRect rect;
+      list.GetItemRect(row, rect);
+      return wxRect(list.ClientToScreen(rect.GetTopLeft()), rect.GetSize());
+    };
+    {
+      const ToolListCtrl::Appending run(list);
+      paints = 0;
+      dialog.AppendToolsToList(tools(5, 10));
+      ASSERT_TRUE(gui::WaitFor([&] { return paints > 0; }));
+      gui::ProcessEvents();
+      EXPECT_TRUE(HasDarkPixel(ScreenAsItStands(rowOnScreen(14))))
+          << "a row in view, drawn before the run ends";
+    }
+
+    dialog.AppendToolsToList(tools(15, 15));  // more than the list shows, so that it scrolls
+    input.MoveTo(RowPoint(list, 3, 60));
+    input.Click(5);  // the wheel, down
+    ASSERT_TRUE(gui::WaitFor([&] { return list.GetTopItem() > 0; }));
+    const long top = list.GetTopItem();
+    {
+      const ToolListCtrl::Appending run(list);
+      for (int first = 30; first < 60; first += 10) {
+        dialog.AppendToolsToList(tools(first, 10));
+        gui::ProcessEvents();
+      }
+      paints = 0;
+    }
+    ASSERT_TRUE(gui::WaitFor([&] { return paints > 0; }));
+    gui::ProcessEvents();
+    EXPECT_EQ(list.GetItemCount(), 60);
+    EXPECT_EQ(list.GetTopItem(), top);
+    wxRect compared = list.GetScreenRect();
+    compared.width -= 20;  // not the scroll bar, which fades out a while after the wheel
+    const std::vector<unsigned char> afterTheRun = ScreenAsItStands(compared);
+    gui::ScreenImage(list);  // a full redraw
+    EXPECT_TRUE(ScreenAsItStands(compared) == afterTheRun)
+        << "the list after the run differs from its full redraw";
+    EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-rows-appended-while-scrolled.png"));
+  });
 }
 
 TEST_F(InteractionTest, ARightClickOnTheHeaderOpensTheColumnSettingsAndKeepsTheColumns) {
