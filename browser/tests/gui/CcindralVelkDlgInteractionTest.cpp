@@ -9,7 +9,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,12 +26,13 @@
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "browser/tests/gui/PreviewPixels.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/testing/HandledEvents.h"
 #include "platform/gui/testing/WindowInput.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
+#include "platform/testing/RecordingOpener.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/ScreenPixels.h"
-#include "platform/testing/TemporaryFolder.h"
 
 namespace browser::testing {
 namespace {
@@ -44,6 +45,7 @@ using gui::Click;
 using gui::IsOnScreen;
 using gui::SaveScreenshot;
 using gui::TypeKey;
+using platform::testing::RecordingOpener;
 
 // The rows' keys in row order, a checked row's key with a "*".
 std::vector<std::string> KeysAndChecks(const CcindralVelkDlg& dialog) {
@@ -68,29 +70,6 @@ double GoldShare(wxWindow& preview) {
       if (image.GetRed(x, y) > image.GetBlue(x, y) + 60) ++gold;
   return static_cast<double>(gold) / (image.GetWidth() * image.GetHeight());
 }
-
-// An `xdg-open` first on PATH that records the addresses it is asked to open, one a line.
-class OpenedAddresses {
- public:
-  OpenedAddresses() {
-    const std::string script = bin.File("xdg-open");
-    platform::testing::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    environment.Set("PATH", (bin.Path().string() + ":" + std::getenv("PATH")).c_str());
-  }
-  // The addresses opened since the last call, in order.
-  std::string Take() {
-    if (!std::filesystem::exists(record)) return "";
-    const std::string opened = platform::testing::ReadBytes(record);
-    std::filesystem::remove(record);
-    return opened;
-  }
-
- private:
-  platform::testing::TemporaryFolder bin{"xdg-open"};
-  const std::string record = bin.File("opened.txt");
-  platform::testing::ScopedEnvironment environment;
-};
 
 // Runs an action once on the first shown top-level window of type `Shown`. From a timer, so
 // that it runs inside that window's modal loop, however a click started it.
@@ -259,7 +238,7 @@ TEST_F(InteractionTest, AHoverShowsTheSelectedRowNotTheOneUnderTheMouse) {
 }
 
 TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitchThemOff) {
-  OpenedAddresses opened;
+  const RecordingOpener opener(RecordingOpener::Runs::Ending);
   std::filesystem::remove(BoostIniFilePath());  // every site on
 
   CindralLib::ToolData named = FetchedTool("A", " 超硬 EM 2&3 ", 6);
@@ -269,19 +248,20 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
   RunWithTools({named, coded}, [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
     wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
     Click(webSearch);  // no row shown yet
-    EXPECT_EQ(opened.Take(), "");
 
     input.ClickAt(RowPoint(list, 0, 60));
     Click(webSearch);
     input.ClickAt(RowPoint(list, 1, 60));
     Click(webSearch);
     const std::string name = "%20%E8%B6%85%E7%A1%AC%20EM%202%263%20";
-    EXPECT_EQ(opened.Take(), "https://www.amazon.co.jp/s?k=" + name + "\n" +
-                                 "https://www.monotaro.com/s/?c=&q=" + name + "\n" +
-                                 "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name + "\n" +
-                                 "https://www.amazon.co.jp/s?k=EM%231+X%2B1\n"
-                                 "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1\n"
-                                 "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231\n");
+    std::vector<std::string> addresses{"https://www.amazon.co.jp/s?k=" + name,
+                                       "https://www.monotaro.com/s/?c=&q=" + name,
+                                       "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name,
+                                       "https://www.amazon.co.jp/s?k=EM%231+X%2B1",
+                                       "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1",
+                                       "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231"};
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_TRUE(gui::WaitFor([&] { return opener.Addresses() == addresses; }));
 
     // The options button: all three sites off and OK; the search opens nothing from now on.
     answers.Script({MessageAnswer::Yes});
@@ -296,16 +276,46 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
     EXPECT_TRUE(switchOff.Ran());
     EXPECT_TRUE(gui::WaitFor([&] { return !answers.Shown().empty(); }));
     Click(webSearch);
-    EXPECT_EQ(opened.Take(), "");
+    EXPECT_TRUE(opener.AllEnded());
+    EXPECT_EQ(opener.Addresses(), addresses) << "nothing more was opened";
   });
   EXPECT_EQ(answers.Shown().size(), 1u);
+  std::filesystem::remove(BoostIniFilePath());
+}
+
+// Outside a desktop session the opener stays while the web browser runs: the shops are handed
+// over at once, and the dialog goes on taking input meanwhile.
+TEST_F(InteractionTest, WebSearchHandsTheShopsOverAtOnceAndTheDialogAnswersWhileTheyOpen) {
+  RecordingOpener opener(RecordingOpener::Runs::Held);
+  std::filesystem::remove(BoostIniFilePath());  // every site on
+  RunWithTools({FetchedTool("A", "EM", 6), FetchedTool("B", "BM", 8)}, [&](CcindralVelkDlg& dialog,
+                                                                           ToolListCtrl& list) {
+    input.ClickAt(RowPoint(list, 0, 60));
+    const auto pressed = std::chrono::steady_clock::now();
+    Click(*dialog.FindWindow(IDC_WEBSEARCH));
+    const auto handedOver = [&] { return opener.Addresses().size() == 3u; };
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        pressed + std::chrono::seconds(1) - std::chrono::steady_clock::now());
+    EXPECT_TRUE(left.count() > 0 && gui::WaitFor(handedOver, static_cast<int>(left.count())))
+        << "the three shops were not handed over within a second of the press";
+
+    const gui::HandledEvents<wxMouseEvent> clicks(*list.GetMainWindowOfCompositeControl(), {wxEVT_LEFT_UP},
+                                                  dialog);
+    input.ClickAt(RowPoint(list, 1, 60));
+    EXPECT_TRUE(clicks.WaitForMoreThan(0));
+    EXPECT_TRUE(list.GetItemState(1, wxLIST_STATE_SELECTED));
+    EXPECT_EQ(opener.Running(), 3u) << "the dialog took the click only once the openers had ended";
+    EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-while-shops-open.png"));
+  });
+  opener.Release();
+  EXPECT_TRUE(opener.AllEnded()) << "an opener that ended is left as a zombie";
   std::filesystem::remove(BoostIniFilePath());
 }
 
 // A rebuild of the list moves other rows under the selected index, or drops the row: the
 // preview and the web search stay with the row that the user chose last.
 TEST_F(InteractionTest, ThePreviewAndTheWebSearchStayWithTheChosenRowThroughSortsADeleteAndClearing) {
-  OpenedAddresses opened;
+  const RecordingOpener opener(RecordingOpener::Runs::Ending);
   std::filesystem::remove(BoostIniFilePath());  // every site on
   platform::testing::ScopedEnvironment environment;
   // No settings file: the search asks its clearing question, then stops at the connection.
@@ -314,20 +324,31 @@ TEST_F(InteractionTest, ThePreviewAndTheWebSearchStayWithTheChosenRowThroughSort
                [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
                  wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
                  wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
+                 const auto shops = [](const std::string& keyword) {
+                   return std::vector<std::string>{
+                       "https://www.amazon.co.jp/s?k=" + keyword,
+                       "https://www.monotaro.com/s/?c=&q=" + keyword,
+                       "https://jp.misumi-ec.com/vona2/result/?Keyword=" + keyword};
+                 };
+                 // Every address opened so far, sorted as the opener gives them.
+                 std::vector<std::string> opened;
+                 const auto searchedFor = [&](const std::string& keyword) {
+                   Click(webSearch);
+                   for (const std::string& address : shops(keyword)) opened.push_back(address);
+                   std::sort(opened.begin(), opened.end());
+                   return gui::WaitFor([&] { return opener.Addresses().size() >= opened.size(); }) &&
+                          opener.Addresses() == opened;
+                 };
                  input.ClickAt(RowPoint(list, 0, 60));  // B
                  const wxRect shownB = BrightPixels(preview);
-                 Click(webSearch);
-                 const std::string searchedB = opened.Take();
+                 ASSERT_TRUE(searchedFor("b"));
                  input.ClickAt(RowPoint(list, 1, 60));  // A
                  const wxRect shownA = BrightPixels(preview);
-                 Click(webSearch);
-                 const std::string searchedA = opened.Take();
+                 ASSERT_TRUE(searchedFor("a"));
                  ASSERT_NE(shownA, shownB);
-                 ASSERT_NE(searchedA, searchedB);
                  const auto expectA = [&](const char* after) {
                    EXPECT_EQ(BrightPixels(preview), shownA) << after;
-                   Click(webSearch);
-                   EXPECT_EQ(opened.Take(), searchedA) << after;
+                   EXPECT_TRUE(searchedFor("a")) << after;
                  };
 
                  input.ClickAt(HeaderPoint(list, 1));  // 工具名, ascending
@@ -377,9 +398,7 @@ TEST_F(InteractionTest, RowsAppendedInARunAreDrawnAsAFullRedrawDrawsThem) {
     return page;
   };
   RunWithTools(tools(0, 5), [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
-    wxWindow* rowsWindow = &list;  // the list's child that draws the rows: the taller one
-    for (wxWindow* child : list.GetChildren())
-      if (child->GetSize().y > rowsWindow->GetSize().y / 2) rowsWindow = child;
+    wxWindow* rowsWindow = list.GetMainWindowOfCompositeControl();
     int paints = 0;
     rowsWindow->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
       ++paints;
