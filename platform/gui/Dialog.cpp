@@ -5,7 +5,7 @@
 
 namespace platform::gui {
 
-wxWindow* DataExchange::Find(int id) const { return dialog.FindWindow(id); }
+const wxWindow& DataExchange::Window() const { return dialog; }
 
 Dialog::Dialog() { BindHandlers(); }
 
