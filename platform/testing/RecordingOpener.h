@@ -36,8 +36,9 @@ class RecordingOpener {
   std::size_t Running() const;
   // Lets every held run end.
   void Release();
-  // True once every run that wrote down its arguments has ended and its parent has reaped it
-  // (the process is gone, not a zombie); false after `timeoutMilliseconds`.
+  // True once this process has no opener child left: every run it started has ended and has
+  // been reaped (none is a zombie), whether it wrote down its arguments yet or not; false after
+  // `timeoutMilliseconds`. What they were handed is then all in Addresses().
   bool AllEnded(int timeoutMilliseconds = 10000) const;
 
  private:

@@ -272,7 +272,9 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
     Click(*dialog.FindWindow(IDC_OPTION));
     EXPECT_TRUE(switchOff.Ran());
     EXPECT_TRUE(gui::WaitFor([&] { return !answers.Shown().empty(); }));
+    const gui::HandledEvents<wxCommandEvent> presses(dialog, {wxEVT_BUTTON}, dialog);
     Click(webSearch);
+    EXPECT_TRUE(presses.WaitForMoreThan(0));
     EXPECT_TRUE(opener.AllEnded());
     EXPECT_EQ(opener.Addresses(), addresses) << "nothing more was opened";
   });
