@@ -6,7 +6,7 @@
 //
 //   RecordingOpener opener(RecordingOpener::Runs::Held);
 //   ... the program opens three addresses ...
-//   ASSERT_TRUE(WaitUntil([&] { return opener.Addresses().size() == 3; }, 1000));
+//   ASSERT_TRUE(WaitUntil([&] { return opener.Addresses().size() == 3; }, 10000));
 //   EXPECT_EQ(opener.Running(), 3u);  // still held: the program did not wait for them
 //   opener.Release();
 //   EXPECT_TRUE(opener.AllEnded());   // ended and reaped: no zombie is left
