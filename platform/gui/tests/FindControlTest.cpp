@@ -33,7 +33,7 @@ TEST_F(FindControlTest, MissingControlOrOneOfAnotherKindStopsWithAMessageNamingI
   EXPECT_DEATH(FindControl<wxButton>(dialog, 1002),
                "Control 1002 \\(wxButton\\) is missing from platform::gui::Dialog\\.");
   EXPECT_DEATH(FindControl<wxButton>(dialog, 1001),
-               "Control 1001 of platform::gui::Dialog is a wxStaticText, not a wxButton\\.");
+               "Control 1001 of platform::gui::Dialog is a platform::gui::TemplateLabel, not a wxButton\\.");
 }
 
 }  // namespace
