@@ -158,8 +158,8 @@ def geometry(tool_type, dia):
         g["TAPER_ANGLE"] = rng.choice([0.5, 1.0, 1.5, 2.0, 3.0, 5.0])
         g["SHOLDER_LENGTH"] = round(g["FLUTE_LENGTH"] + dia * 2, 3)
     if shank > dia:
-        # A straight shank (every SHANK_SHAPE of the sample) has no taper. The angle's former draw
-        # stays, so that every value drawn after it, and so the rest of the sample, stays as it was.
+        # A straight shank (every SHANK_SHAPE of the sample) has no taper. The draw is discarded; it
+        # keeps the random sequence, so the values drawn after it stay stable.
         rng.choice([10, 15, 20, 30])
         g["SHANK_TAPERANGLE"] = 0.0
     reach = max(g["SHOLDER_LENGTH"] or 0, g["FLUTE_LENGTH"])

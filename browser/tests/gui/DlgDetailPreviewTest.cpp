@@ -1,5 +1,6 @@
-// The detail dialog's preview of sample tools with a shank wider than their cutting diameter,
-// which the sample once gave a shank taper (drawn as funnels) although their shanks are straight.
+// The detail dialog's preview of sample tools with a shank wider than their cutting diameter:
+// drawn no wider than the widest diameter that the catalogue states, so a straight shank shows
+// no cone.
 #include <gtest/gtest.h>
 
 #include "browser/gui/DlgDetail.h"
