@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -54,8 +55,14 @@ TEST_F(SampleToolWidth, ThePreviewDrawsNoToolWiderThanItsStatedDiameters) {
     lumo::cnc::ToolFromRecord(MakePreviewTool(row.tool)).GetOutline(outline, 0.01, lumo::cnc::kWholeTool);
     if (outline.empty()) continue;  // a type the preview does not draw
     ++drawn;
+    // The bound alone would let a point that is not finite pass: the widest skips it.
     double widest = 0;
-    for (const lumo::math::Vertex& vertex : outline) widest = std::max(widest, vertex.point.x);
+    bool finite = true;
+    for (const lumo::math::Vertex& vertex : outline) {
+      finite = finite && std::isfinite(vertex.point.x) && std::isfinite(vertex.point.y);
+      widest = std::max(widest, vertex.point.x);
+    }
+    EXPECT_TRUE(finite) << row.tool.ID << ": a point of the outline is not finite";
     EXPECT_LE(widest, kWidestRadiusPerDiameter * WidestStatedDiameter(row.tool))
         << row.tool.ID << ", shank taper " << row.tool.SHANK_TAPERANGLE;
   }
@@ -75,10 +82,13 @@ TEST_F(SampleToolWidth, ThePlugInOutlinesNoToolWiderThanItsStatedDiameters) {
     chook::ToolFileRecord& r = records[i];
     chook::ComputeProfilePoints(r);
     double widest = 0;
+    bool finite = true;
     for (const chook::ProfilePoint& p :
          {r.P0, r.P1, r.P2, r.P3, r.P4, r.P5, r.P6, r.P7, r.P8, r.P9, r.P10, r.P11}) {
+      finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
       widest = std::max(widest, p.x);
     }
+    EXPECT_TRUE(finite) << rows[i].tool.ID << ": a point of the profile is not finite";
     EXPECT_LE(widest, kWidestRadiusPerDiameter * WidestStatedDiameter(r))
         << rows[i].tool.ID << ", shank taper " << r.SHANK_TAPERANGLE;
   }
