@@ -1,0 +1,21 @@
+# Steps that scripts/run and scripts/test share; sourced, with $root (the
+# repository) and $build (the build folder, absolute) set.
+
+# The options that every script configures the build folder with: a script that configured it
+# otherwise would change every compile flag, and the next one would compile everything again.
+build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+# Configures the build folder unless it is configured with those options and knows the main
+# job's targets (a cache from before they were added makes make know none): a configure run
+# takes seconds that an unchanged restart need not spend.
+configure_build() {
+  configured_as_wanted || cmake -S "$root" -B "$build" "${build_options[@]}"
+}
+
+configured_as_wanted() {
+  local option
+  for option in "${build_options[@]#-D}"; do
+    grep -qs "^${option%%=*}:[A-Z]*=${option#*=}\$" "$build/CMakeCache.txt" || return 1
+  done
+  grep -qs '/main_job\.dir$' "$build/CMakeFiles/TargetDirectories.txt"
+}
