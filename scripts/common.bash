@@ -1,4 +1,4 @@
-# Steps that scripts/run and scripts/test share; sourced, with $root (the
+# Steps that scripts/run, scripts/checker and scripts/test share; sourced, with $root (the
 # repository) and $build (the build folder, absolute) set.
 
 # The options that every script configures the build folder with: a script that configured it
@@ -18,4 +18,11 @@ configured_as_wanted() {
     grep -qs "^${option%%=*}:[A-Z]*=${option#*=}\$" "$build/CMakeCache.txt" || return 1
   done
   grep -qs '/main_job\.dir$' "$build/CMakeFiles/TargetDirectories.txt"
+}
+
+# Stops the script named `$1` unless there is an X display to open its windows on.
+require_display() {
+  xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+  echo "$1: no X display${DISPLAY:+ at $DISPLAY}; run it in a desktop session, or over ssh -X, or under xvfb-run -a with x11vnc to watch" >&2
+  exit 1
 }
