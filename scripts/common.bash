@@ -26,3 +26,30 @@ require_display() {
   echo "$1: no X display${DISPLAY:+ at $DISPLAY}; run it in a desktop session, or over ssh -X, or under xvfb-run -a with x11vnc to watch" >&2
   exit 1
 }
+
+server=$root/scripts/catalogue-server
+
+# Which catalogue server runs for the build folder (empty: none): each start takes a fresh port.
+running_server() { grep -s '^server=' "$build/catalogue/connection.ini" || true; }
+
+# Runs a command while it holds the catalogue server's lock: no server command of another
+# script comes between the server commands that it runs.
+with_server_lock() {
+  mkdir -p "$build/catalogue"
+  (
+    exec 9>>"$build/catalogue/server.lock"
+    flock 9
+    "$@"
+  )
+}
+
+# Stops the catalogue server `$1` (a running_server line) if it still runs: one that another
+# script's start put in its place is that script's to stop.
+stop_server_if_still_running() {
+  [ -n "$1" ] || return 0
+  with_server_lock stop_if_it_is_the_one_running "$1"
+}
+
+stop_if_it_is_the_one_running() {
+  [ "$(running_server)" != "$1" ] || BUILD_DIR="$build" "$server" stop
+}
