@@ -20,6 +20,18 @@ configured_as_wanted() {
   grep -qs '/main_job\.dir$' "$build/CMakeFiles/TargetDirectories.txt"
 }
 
+# Configures as needed and builds the targets `$@` (with $jobs jobs), one script at a time in a
+# build folder: two builds of one tree would write the same files at once.
+build_targets() {
+  mkdir -p "$build"
+  (
+    exec 8>>"$build/build.lock"
+    flock -n 8 || { echo "${0##*/}: waiting for the build under way in $build" >&2; flock 8; }
+    configure_build
+    cmake --build "$build" -j "$jobs" --target "$@"
+  )
+}
+
 # Stops the script named `$1` unless there is an X display to open its windows on.
 require_display() {
   xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
