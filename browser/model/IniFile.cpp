@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "browser/model/IniSettings.h"
 #include "browser/model/TextFile.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace browser {
 
@@ -18,8 +20,15 @@ bool ReadIniLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 void AppendIniLine(const std::string& path, const std::string& line) {
-  const std::string prefix = EndsWithoutLineEnd(path) ? "\n" : "";
-  WriteTextFile(path, prefix + line + "\n", WriteMode::Append);
+  // The whole file is written anew: an append cut short by a full disk would leave a
+  // shortened value ("holderDia@:@2") for every later start.
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  std::optional<std::string> bytes = exists ? ReadFileBytes(path) : std::string();
+  if (!bytes) return;
+  const bool endsWithoutLineEnd = !bytes->empty() && bytes->back() != '\n';
+  *bytes += ToTextModeCp932((endsWithoutLineEnd ? "\n" : "") + line + "\n");
+  platform::files::ReplaceFileContents(path, *bytes);
 }
 
 bool SaveIniValue(const std::string& path, const std::string& key, const std::string& value) {

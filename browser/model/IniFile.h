@@ -12,7 +12,8 @@ bool ReadIniLines(const std::string& path, std::vector<std::string>& lines);
 
 // Adds `line` and a line end at the end of the file (created when missing).
 // A last line without line end (a hand-edited file) gets one first, so the
-// new line never joins it. Nothing happens when the file cannot be opened.
+// new line never joins it. The file is replaced whole: after a failure (a full
+// disk) it is as it was. Nothing happens when it cannot be read.
 void AppendIniLine(const std::string& path, const std::string& line);
 
 // Replaces the first line that begins with key + "@:@" by key + "@:@" + value,

@@ -17,12 +17,20 @@ std::string WithoutCompanyWord(std::string name) {
   return name;
 }
 
+// The selector reads one maker a line: a line break inside a name would start a line of its own.
+std::string OnOneLine(std::string name) {
+  for (char& c : name) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string MakerFileText(const CindralLib::MakerMap& makers) {
   std::string text;
   for (const auto& [number, maker] : makers)
-    text += FormatD(number) + ":" + WithoutCompanyWord(maker.NAME_JP) + "\n";
+    text += FormatD(number) + ":" + OnOneLine(WithoutCompanyWord(maker.NAME_JP)) + "\n";
   return text;
 }
 

@@ -22,7 +22,7 @@ inline constexpr const char* kSelectorArgument = "1";
 inline constexpr int kPageSize = 10;
 
 // The text of maker.txt: one line "number:NAME_JP" per maker in ascending number, every
-// "株式会社" removed from the name.
+// "株式会社" removed from the name and each CR or LF in it written as a blank.
 std::string MakerFileText(const CindralLib::MakerMap& makers);
 
 // Writes maker.txt at `path` in CP932 with CR LF line ends; false when it cannot be written.

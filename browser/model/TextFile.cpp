@@ -54,8 +54,7 @@ WriteOutcome WriteTextFileOutcome(const std::string& path, std::string_view utf8
     return platform::files::ReplaceFileContents(path, ToTextModeCp932(utf8)) ? WriteOutcome::Written
                                                                              : WriteOutcome::NotOpened;
   }
-  const auto openMode = std::ios::binary | (mode == WriteMode::Append ? std::ios::app : std::ios::trunc);
-  std::ofstream out(path, openMode);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return WriteOutcome::NotOpened;
   const std::string bytes = ToTextModeCp932(utf8);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -65,13 +64,6 @@ WriteOutcome WriteTextFileOutcome(const std::string& path, std::string_view utf8
 
 bool WriteTextFile(const std::string& path, std::string_view utf8, WriteMode mode) {
   return WriteTextFileOutcome(path, utf8, mode) == WriteOutcome::Written;
-}
-
-bool EndsWithoutLineEnd(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0) return false;
-  in.seekg(-1, std::ios::end);
-  return in.get() != '\n';
 }
 
 }  // namespace browser

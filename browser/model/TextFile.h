@@ -23,10 +23,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // was).
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
-// Truncate rewrites the file in place, Append adds to its end, Replace writes
-// a new file beside it and renames it over the old one, so that a failed save
-// leaves the old file whole (the way every settings file is saved).
-enum class WriteMode { Truncate, Append, Replace };
+// Truncate rewrites the file in place, Replace writes a new file beside it and
+// renames it over the old one, so that a failed save leaves the old file whole
+// (the way every settings file is saved).
+enum class WriteMode { Truncate, Replace };
 
 // How a write ended: written and closed; not opened (the file is as it was);
 // or opened, but the write or the close failed (the file may be cut short).
@@ -38,8 +38,5 @@ WriteOutcome WriteTextFileOutcome(const std::string& path, std::string_view utf8
 
 // The same; true only when the file was opened, written and closed.
 bool WriteTextFile(const std::string& path, std::string_view utf8, WriteMode mode);
-
-// True when the file exists and its last byte is not LF (a hand-edited file).
-bool EndsWithoutLineEnd(const std::string& path);
 
 }  // namespace browser

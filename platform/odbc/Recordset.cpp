@@ -59,6 +59,14 @@ bool Recordset::Open(const std::string& sql) {
         SQL_ERROR, "Only one statement runs per call: the statement holds a ';' outside a plain quoted text",
         "");
   }
+  if (!IsReadToItsEnd(sql)) {
+    // What a comment or a NUL would silence (a paging clause) must not be dropped unseen.
+    throw DBException(
+        SQL_ERROR,
+        "A statement runs to its end or not at all: the statement holds a comment ('--' or '/*' "
+        "outside a plain quoted text) or a NUL character",
+        "");
+  }
   const SQLHDBC dbc = database_.Handle();
   Check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement_), SQL_HANDLE_DBC, dbc);
   try {

@@ -32,8 +32,9 @@ class Recordset {
   // Runs `sql` and positions on its first row (or at the end when there is
   // none). Returns false when the connection is not open; throws DBException
   // when the statement cannot be run, also when `sql` could hold a second
-  // statement (HoldsOneStatement), which is then never sent. The statement
-  // runs under the connection's query timeout.
+  // statement (HoldsOneStatement) or would not be read to its end
+  // (IsReadToItsEnd), which is then never sent. The statement runs under the
+  // connection's query timeout.
   bool Open(const std::string& sql);
 
   bool IsOpen() const { return statement_ != SQL_NULL_HSTMT; }

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "platform/process/ModulePath.h"
 
@@ -175,12 +178,19 @@ std::string FindProgram(const std::string& name, const std::string& firstFolder)
   return FirstExecutable(name, folders);
 }
 
-Outcome OpenDocument(const std::string& address) {
+bool OpenDocument(const std::string& address) {
   // PATH alone: the opener is the desktop's, never a file of that name next to the program or
   // in the working directory.
   const std::string opener = FirstExecutable("xdg-open", PathFolders());
-  if (opener.empty()) return {Outcome::Kind::NotStarted, ENOENT};
-  return Run(Command(opener, {address}));
+  if (opener.empty()) return false;
+  auto process = std::make_shared<Process>(Command(opener, {address}));
+  if (!process->Started()) return false;
+  try {
+    std::thread([process] { process->Wait(); }).detach();
+  } catch (const std::system_error&) {
+    process->Wait();  // no thread to be had: waiting here is better than a zombie
+  }
+  return true;
 }
 
 }  // namespace platform::process

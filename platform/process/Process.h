@@ -83,8 +83,10 @@ Outcome Run(const Command& command);
 std::string FindProgram(const std::string& name, const std::string& firstFolder = {});
 
 // Opens a document or web address with the desktop's program for it: xdg-open from PATH, the
-// address as its one argument. Waits only for xdg-open itself, which hands the address on and
-// returns; its outcome (NotStarted with ENOENT when there is no xdg-open on PATH).
-Outcome OpenDocument(const std::string& address);
+// address as its one argument. Returns once xdg-open has started, without waiting for it:
+// outside a desktop session it stays until the web browser it started ends. A thread of its
+// own waits for it, so that it leaves no zombie. False when there is no xdg-open on PATH or it
+// could not be started.
+bool OpenDocument(const std::string& address);
 
 }  // namespace platform::process

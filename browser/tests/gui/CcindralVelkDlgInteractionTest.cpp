@@ -7,7 +7,8 @@
 #include <wx/notebook.h>
 #include <wx/timer.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,11 +25,11 @@
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "browser/tests/gui/PreviewPixels.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/testing/HandledEvents.h"
 #include "platform/gui/testing/WindowInput.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
-#include "platform/testing/ScopedEnvironment.h"
-#include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/RecordingOpener.h"
 
 namespace browser::testing {
 namespace {
@@ -41,6 +42,7 @@ using gui::Click;
 using gui::IsOnScreen;
 using gui::SaveScreenshot;
 using gui::TypeKey;
+using platform::testing::RecordingOpener;
 
 // The rows' keys in row order, a checked row's key with a "*".
 std::vector<std::string> KeysAndChecks(const CcindralVelkDlg& dialog) {
@@ -233,13 +235,7 @@ TEST_F(InteractionTest, AHoverShowsTheSelectedRowNotTheOneUnderTheMouse) {
 }
 
 TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitchThemOff) {
-  platform::testing::TemporaryFolder bin("xdg-open");
-  const std::string record = bin.File("opened.txt");
-  const std::string script = bin.File("xdg-open");
-  platform::testing::WriteBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  platform::testing::ScopedEnvironment environment;
-  environment.Set("PATH", (bin.Path().string() + ":" + std::getenv("PATH")).c_str());
+  const RecordingOpener opener(RecordingOpener::Runs::Ending);
   std::filesystem::remove(BoostIniFilePath());  // every site on
 
   CindralLib::ToolData named = FetchedTool("A", " 超硬 EM 2&3 ", 6);
@@ -249,19 +245,20 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
   RunWithTools({named, coded}, [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
     wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
     Click(webSearch);  // no row shown yet
-    EXPECT_FALSE(std::filesystem::exists(record));
 
     input.ClickAt(RowPoint(list, 0, 60));
     Click(webSearch);
     input.ClickAt(RowPoint(list, 1, 60));
     Click(webSearch);
     const std::string name = "%20%E8%B6%85%E7%A1%AC%20EM%202%263%20";
-    EXPECT_EQ(platform::testing::ReadBytes(record),
-              "https://www.amazon.co.jp/s?k=" + name + "\n" + "https://www.monotaro.com/s/?c=&q=" + name +
-                  "\n" + "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name + "\n" +
-                  "https://www.amazon.co.jp/s?k=EM%231+X%2B1\n"
-                  "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1\n"
-                  "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231\n");
+    std::vector<std::string> addresses{"https://www.amazon.co.jp/s?k=" + name,
+                                       "https://www.monotaro.com/s/?c=&q=" + name,
+                                       "https://jp.misumi-ec.com/vona2/result/?Keyword=" + name,
+                                       "https://www.amazon.co.jp/s?k=EM%231+X%2B1",
+                                       "https://www.monotaro.com/s/?c=&q=EM%231+X%2B1",
+                                       "https://jp.misumi-ec.com/vona2/result/?Keyword=EM%231"};
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_TRUE(gui::WaitFor([&] { return opener.Addresses() == addresses; }));
 
     // The options button: all three sites off and OK; the search opens nothing from now on.
     answers.Script({MessageAnswer::Yes});
@@ -275,11 +272,40 @@ TEST_F(InteractionTest, WebSearchOpensTheShopsForTheShownRowUntilTheOptionsSwitc
     Click(*dialog.FindWindow(IDC_OPTION));
     EXPECT_TRUE(switchOff.Ran());
     EXPECT_TRUE(gui::WaitFor([&] { return !answers.Shown().empty(); }));
-    std::filesystem::remove(record);
     Click(webSearch);
-    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_TRUE(opener.AllEnded());
+    EXPECT_EQ(opener.Addresses(), addresses) << "nothing more was opened";
   });
   EXPECT_EQ(answers.Shown().size(), 1u);
+  std::filesystem::remove(BoostIniFilePath());
+}
+
+// Outside a desktop session the opener stays while the web browser runs: the shops are handed
+// over at once, and the dialog goes on taking input meanwhile.
+TEST_F(InteractionTest, WebSearchHandsTheShopsOverAtOnceAndTheDialogAnswersWhileTheyOpen) {
+  RecordingOpener opener(RecordingOpener::Runs::Held);
+  std::filesystem::remove(BoostIniFilePath());  // every site on
+  RunWithTools({FetchedTool("A", "EM", 6), FetchedTool("B", "BM", 8)}, [&](CcindralVelkDlg& dialog,
+                                                                           ToolListCtrl& list) {
+    input.ClickAt(RowPoint(list, 0, 60));
+    const auto pressed = std::chrono::steady_clock::now();
+    Click(*dialog.FindWindow(IDC_WEBSEARCH));
+    const auto handedOver = [&] { return opener.Addresses().size() == 3u; };
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        pressed + std::chrono::seconds(1) - std::chrono::steady_clock::now());
+    EXPECT_TRUE(left.count() > 0 && gui::WaitFor(handedOver, static_cast<int>(left.count())))
+        << "the three shops were not handed over within a second of the press";
+
+    const gui::HandledEvents<wxMouseEvent> clicks(*list.GetMainWindowOfCompositeControl(), {wxEVT_LEFT_UP},
+                                                  dialog);
+    input.ClickAt(RowPoint(list, 1, 60));
+    EXPECT_TRUE(clicks.WaitForMoreThan(0));
+    EXPECT_TRUE(list.GetItemState(1, wxLIST_STATE_SELECTED));
+    EXPECT_EQ(opener.Running(), 3u) << "the dialog took the click only once the openers had ended";
+    EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-while-shops-open.png"));
+  });
+  opener.Release();
+  EXPECT_TRUE(opener.AllEnded()) << "an opener that ended is left as a zombie";
   std::filesystem::remove(BoostIniFilePath());
 }
 

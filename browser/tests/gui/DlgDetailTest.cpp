@@ -7,19 +7,20 @@
 #include <wx/statbox.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
 #include "browser/gui/DlgDetailTemplate.h"
 #include "browser/tests/gui/DetailFixture.h"
 #include "platform/gui/ResourceImages.h"
-#include "platform/testing/ScopedEnvironment.h"
-#include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/RecordingOpener.h"
 
 namespace browser::testing {
 namespace {
 
 using LineTexts = std::vector<std::vector<std::string>>;
+using platform::testing::RecordingOpener;
 
 TEST_F(DetailDialogTest, ShowsTheRowAndItsConditionsInCodeOrderThenQueryOrder) {
   DlgDetail dialog;
@@ -293,14 +294,6 @@ TEST_F(DetailDialogTest, EnlargingMovesTheButtonsAndGrowsListBoxAndPreview) {
 
 TEST_F(DetailDialogTest, TheProductButtonOpensOnlyAWebAddress) {
   // The desktop's opener, as the dialog finds it on PATH, writes down what it was asked to open.
-  platform::testing::TemporaryFolder desktop("cindral-desktop");
-  const std::string opened = desktop.File("opened.txt");
-  platform::testing::WriteBytes(desktop.File("xdg-open"),
-                                "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n");
-  std::filesystem::permissions(desktop.File("xdg-open"), std::filesystem::perms::owner_all);
-  platform::testing::ScopedEnvironment environment;
-  environment.Set("PATH", (desktop.Path().string() + ":" + std::getenv("PATH")).c_str());
-
   const struct {
     std::string toolUrl;
     std::string makerUrl;
@@ -314,18 +307,48 @@ TEST_F(DetailDialogTest, TheProductButtonOpensOnlyAWebAddress) {
       {"file:///etc/passwd", "", ""},
   };
   for (const auto& c : cases) {
-    std::filesystem::remove(opened);
+    const RecordingOpener opener(RecordingOpener::Runs::Ending);
     DlgDetail dialog;
     dialog.toolItem = FetchRow(kNoConditions);
     dialog.toolItem.tool.URL = c.toolUrl;
     dialog.toolItem.maker.URL_JP = c.makerUrl;
     RunModal(dialog, [&] {
-      // The button's handling waits for the opener, so what it opened is on file by then.
       EXPECT_TRUE(PressButton(dialog, DlgDetail::kProductInfo));
       PressButton(dialog, wxID_CANCEL);
     });
-    EXPECT_EQ(platform::testing::ReadBytes(opened), c.opens.empty() ? "" : c.opens + "\n") << c.toolUrl;
+    // The opener is not waited for: once it has ended, what it opened is on file.
+    EXPECT_TRUE(opener.AllEnded());
+    EXPECT_EQ(opener.Addresses(), c.opens.empty() ? std::vector<std::string>{} : std::vector{c.opens})
+        << c.toolUrl;
   }
+}
+
+// Outside a desktop session the opener stays while the web browser runs: the address is handed
+// over at once, and the dialog goes on taking input meanwhile.
+TEST_F(DetailDialogTest, TheProductButtonHandsTheAddressOverAtOnceAndTheDialogAnswersWhileItOpens) {
+  RecordingOpener opener(RecordingOpener::Runs::Held);
+  DlgDetail dialog;
+  dialog.toolItem = FetchRow(kQuoteTool);
+  dialog.toolItem.tool.URL = "https://maker.example.jp/products/em4";
+  RunModal(dialog, [&] {
+    ASSERT_TRUE(WaitForConditions(dialog, 7));
+    const auto pressed = std::chrono::steady_clock::now();
+    EXPECT_TRUE(PressButton(dialog, DlgDetail::kProductInfo));
+    const auto handedOver = [&] { return opener.Addresses().size() == 1u; };
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        pressed + std::chrono::seconds(1) - std::chrono::steady_clock::now());
+    EXPECT_TRUE(left.count() > 0 && gui_testing::WaitFor(handedOver, static_cast<int>(left.count())))
+        << "the address was not handed over within a second of the press";
+    EXPECT_EQ(opener.Addresses(), std::vector<std::string>{"https://maker.example.jp/products/em4"});
+
+    EXPECT_TRUE(ClickList(dialog, LinePoint(dialog, 2)));
+    EXPECT_EQ(CurrentCondition(dialog), "被削材:炭素鋼  回転数:6000  送り速度:900  ");
+    EXPECT_EQ(opener.Running(), 1u) << "the dialog took the click only once the opener had ended";
+    EXPECT_TRUE(gui_testing::SaveScreenshot(dialog, "browser-detail-dialog-while-product-opens.png"));
+    PressButton(dialog, wxID_CANCEL);
+  });
+  opener.Release();
+  EXPECT_TRUE(opener.AllEnded()) << "an opener that ended is left as a zombie";
 }
 
 }  // namespace

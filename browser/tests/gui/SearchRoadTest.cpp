@@ -224,6 +224,31 @@ TEST_F(SearchRoadTest, CancelDuringTheFirstPageKeepsItsTenRows) {
   EXPECT_TRUE(progress.texts.empty());
 }
 
+// The selector's lines are joined as they stand: a comment in one, or a NUL character, would
+// silence the paging clause, and every page would bring every tool. The count refuses such a
+// condition before anything is sent.
+TEST_F(SearchRoadTest, ACommentInTheConditionIsRefusedWithTheMessageAndTheListStaysAsItWas) {
+  // Searched for inside a text, the same characters are no comment.
+  const std::string quoted = kTen + "and NAME not like '%--%' and CODE not like '%/*%' ";
+  for (const std::string& silencing :
+       {kTwentyFive + "-- of diameter 2\n and 1 = 1 ", kTwentyFive + "/* 25 */ ", kTwentyFive + '\0'}) {
+    SCOPED_TRACE(silencing);
+    SelectorAnswers({quoted, silencing, ""});
+    ScriptedMessageResponder answers({MessageAnswer::No, MessageAnswer::Ok});  // the rows are kept
+    RunDialog({}, [&](CcindralVelkDlg& dialog) {
+      Search(dialog);
+      const std::vector<std::string> found = RowIds(dialog);
+      EXPECT_EQ(found.size(), 10u);
+      Search(dialog);  // the commented condition, then none: the search ends
+      EXPECT_EQ(RowIds(dialog), found);
+    });
+    std::vector<std::string> texts;
+    for (const platform::gui::MessageBoxRecord& box : answers.Shown()) texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"リスト上の工具データを初期化しますか？",
+                                               "データベース接続エラー:CANNOTCONNECT"}));
+  }
+}
+
 // Answers each real message box of the application, once it is on the screen, as a person
 // does: the pointer goes from where it is to the box's Yes button (the right one of its two)
 // and clicks. The boxes' X windows are kept in `answered`.

@@ -33,6 +33,14 @@ TEST(SearchFiles, TheMakerFileHasOneCp932LinePerMakerWithoutTheCompanyWord) {
   EXPECT_FALSE(WriteMakerFileText(folder.File("missing/maker.txt"), makers));
 }
 
+TEST(SearchFiles, ALineBreakInAMakersNameBecomesABlankSoEveryMakerKeepsOneLine) {
+  CindralLib::MakerMap makers;
+  makers[1].NAME_JP = "東雲\n99:偽物";
+  makers[2].NAME_JP = "ミカゲ\r精密";
+  makers[3].NAME_JP = "\r\n株式会社ツール\r\n";
+  EXPECT_EQ(MakerFileText(makers), "1:東雲 99:偽物\n2:ミカゲ 精密\n3:  ツール  \n");
+}
+
 TEST(SearchFiles, TheConditionIsTheLinesOfSqlTxtJoinedAsTheyStand) {
   TemporaryFolder folder;
   const std::string sql = folder.File("sql.txt");

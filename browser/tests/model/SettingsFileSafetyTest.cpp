@@ -86,5 +86,33 @@ TEST(SettingsFileSafety, SaveThatCannotBeFinishedLeavesTheOldFileWhole) {
   }
 }
 
+TEST(SettingsFileSafety, AKeyAppendedOnAFullDiskIsWrittenWholeOrNotAtAll) {
+  // Every key but holderDia, whose line the load appends; once after a last line without
+  // line end, which gets one first.
+  const std::string keys =
+      "shoulder@:@80\r\nholderLen@:@25\r\nzFeed@:@100\r\nrFeed@:@10000\r\nmaxData@:@1000\r\n"
+      "toolNameAfter@:@ L@dLength@\r\nisOldFmtTl@:@0";
+  const struct {
+    std::string old;
+    std::string appended;
+  } files[] = {{keys + "\r\n", "holderDia@:@200\r\n"}, {keys, "\r\nholderDia@:@200\r\n"}};
+  for (const auto& file : files) {
+    // The disk fills at every byte of the new line, and once not at all.
+    for (std::size_t room = 0; room <= file.appended.size(); ++room) {
+      TemporaryFolder dir;
+      const std::string path = dir.File("ini.txt");
+      WriteBytes(path, file.old);
+      {
+        const FileSizeLimit limit(file.old.size() + room);
+        const IniSettings settings(path, nullptr);
+        EXPECT_EQ(settings.holderDia, IniSettings::kDefaultHolderDia);
+      }
+      const bool fits = room == file.appended.size();
+      EXPECT_EQ(ReadBytes(path), fits ? file.old + file.appended : file.old) << "room for " << room;
+      EXPECT_EQ(FilesIn(dir.File("")), 1u) << "room for " << room << ": no temporary file is left";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace browser

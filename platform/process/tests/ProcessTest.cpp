@@ -6,20 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/testing/RecordingOpener.h"
 #include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/testing/WaitUntil.h"
 
 namespace platform::process {
 namespace {
 
-using platform::testing::ReadBytes;
+using platform::testing::RecordingOpener;
 using platform::testing::ScopedEnvironment;
 using platform::testing::TemporaryFolder;
+using platform::testing::WaitUntil;
 using platform::testing::WriteBytes;
 
 // The probe's report: its working directory, its arguments, then the value of PROBE_VARIABLE.
@@ -190,39 +194,32 @@ TEST(ProgramLookupByDefault, SearchesTheRunningProgramsFolderFirst) {
             std::filesystem::canonical(PROCESS_PROBE).string());
 }
 
-// A stand-in for the desktop's opener that records its arguments in $OPENED.
-class OpenDocumentTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WriteProgram(bin.File("xdg-open"),
-                 "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$OPENED\"\nexit \"${OPENER_EXIT:-0}\"\n");
-    environment.Set("OPENED", bin.File("opened").c_str());
-    environment.Set("PATH", bin.Path().c_str());
-  }
-  const TemporaryFolder bin{"bin"};
-  ScopedEnvironment environment;
-};
-
-TEST_F(OpenDocumentTest, HandsTheAddressOverAsOneArgument) {
-  const std::string address = "https://www.example.com/search?q=超硬 エンドミル&x='a'\"b\";ls";
-  EXPECT_TRUE(OpenDocument(address).Succeeded());
-  EXPECT_EQ(ReadBytes(bin.File("opened")), address + '\0');
+TEST(OpenDocument, HandsEachAddressOverAsOneArgumentAndReturnsWhileTheOpenerStillRuns) {
+  RecordingOpener opener(RecordingOpener::Runs::Held);
+  const std::vector<std::string> addresses{
+      "https://www.example.com/search?q=超硬 エンドミル&x='a'\"b\";ls",
+      "https://www.example.com/s?k=EM%231+X%2B1",
+      "-h",
+  };
+  for (const std::string& address : addresses) EXPECT_TRUE(OpenDocument(address)) << address;
+  std::vector<std::string> sorted = addresses;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_TRUE(WaitUntil([&] { return opener.Addresses() == sorted; }, 1000));
+  EXPECT_EQ(opener.Running(), 3u) << "an opener was waited for";
+  opener.Release();
+  EXPECT_TRUE(opener.AllEnded()) << "an opener that ended is left as a zombie";
 }
 
-TEST_F(OpenDocumentTest, ReportsTheOpenersFailureAndAMissingOpener) {
-  environment.Set("OPENER_EXIT", "4");
-  const Outcome failed = OpenDocument("/no/such/file.pdf");
-  EXPECT_EQ(failed.kind, Outcome::Kind::Exited);
-  EXPECT_EQ(failed.value, 4);
-
-  // Only PATH is searched: an opener in the working directory is not taken.
+TEST(OpenDocument, OnlyAnOpenerOnPathIsTaken) {
+  const TemporaryFolder bin("bin");
+  WriteProgram(bin.File("xdg-open"), "#!/bin/sh\n");
+  ScopedEnvironment environment;
   environment.Set("PATH", "/nonexistent");
   const std::filesystem::path kept = std::filesystem::current_path();
   std::filesystem::current_path(bin.Path());
-  const Outcome missing = OpenDocument("https://www.example.com/");
+  const bool opened = OpenDocument("https://www.example.com/");
   std::filesystem::current_path(kept);
-  EXPECT_EQ(missing.kind, Outcome::Kind::NotStarted);
-  EXPECT_EQ(missing.value, ENOENT);
+  EXPECT_FALSE(opened);
 }
 
 }  // namespace
