@@ -4,8 +4,9 @@
 //    and while showing them (the list is virtual: showing them should add nothing);
 //  - fetch (with the catalogue server, CINDRAL_DB_SETTINGS): the paged fetch behind the search
 //    button for about 1,000 tools (the default maxData; one diameter, as the selector asks
-//    for it) and for every tool of the catalogue: its total time with the list updates and
-//    the progress dialog, and the time of its first and of its last page.
+//    for it) and for the first 2,000 tools of the whole catalogue: its time with the list
+//    updates and the progress dialog against the same page statements alone (the goal: at
+//    most 1.25 times), and the time of a first and of a last page added to the list alone.
 //
 //   xvfb-run -a -s "-screen 0 1600x1200x24 +extension GLX" build/bin/browser_main_dialog_benchmark
 //
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,44 +205,59 @@ void BenchRows(int count) {
 
 int PageCount(int count) { return (count + browser::kPageSize - 1) / browser::kPageSize; }
 
-// The paged fetch of `condition`; with `alsoAlone`, also its pages fetched without the list
-// and the progress dialog, to tell the catalogue's share from the dialog's.
-void BenchFetch(const char* what, const std::string& condition, bool alsoAlone) {
+// The fetch with the dialog may take this many times its page statements alone.
+constexpr double kFetchGoal = 1.25;
+
+// The paged fetch of the first `limit` tools of `condition`, with the dialog and its page
+// statements alone, alternately (the catalogue's own speed drifts while the runs go on);
+// the medians of the rounds.
+void BenchFetch(const char* what, const std::string& condition, int limit) {
   CindralLib::CCindralDBAccess access;
   int count = 0;
   if (access.Connect() != 0 || access.GetToolCount(condition, count) != 0) {
     std::printf("fetch: the catalogue server cannot be reached\n");
     return;
   }
+  count = std::min(count, limit);
   const int pages = PageCount(count);
   const auto fetchPage = [&](std::int64_t offset) {
     CindralLib::ToolList tools;
     access.SearchTools("", browser::PageCondition(condition, offset, browser::kPageSize), tools);
     return tools;
   };
-  ShownDialog shown;
-  browser::CcindralVelkDlg& dialog = shown.dialog;
-  const Clock::time_point start = Clock::now();
-  dialog.FetchToolsPaged(condition, count, access);
-  const double total = Milliseconds(start, Clock::now());
-
-  // The first and the last page once more, each fetched and put into the list alone.
-  const auto timePage = [&](std::int64_t offset) {
-    const Clock::time_point from = Clock::now();
-    dialog.AppendToolsToList(fetchPage(offset));
-    return Milliseconds(from, Clock::now());
-  };
-  const double first = timePage(0);
-  const double last = pages > 0 ? timePage(static_cast<std::int64_t>(pages - 1) * browser::kPageSize) : 0.0;
-  std::printf("fetch %s: %d tools in %d pages, %.0f ms in all (%.2f ms a page)\n", what, count, pages, total,
-              pages > 0 ? total / pages : 0.0);
-  std::printf("             first page %.2f ms, last page %.2f ms\n", first, last);
-  if (alsoAlone) {
-    const Clock::time_point from = Clock::now();
+  constexpr int kRounds = 3;
+  std::vector<double> withDialog, alone;
+  double first = 0, last = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    Clock::time_point from = Clock::now();
     for (std::int64_t offset = 0; offset < count; offset += browser::kPageSize) fetchPage(offset);
-    std::printf("             the same pages without the dialog: %.0f ms\n",
-                Milliseconds(from, Clock::now()));
+    alone.push_back(Milliseconds(from, Clock::now()));
+
+    ShownDialog shown;
+    browser::CcindralVelkDlg& dialog = shown.dialog;
+    from = Clock::now();
+    dialog.FetchToolsPaged(condition, count, access);
+    withDialog.push_back(Milliseconds(from, Clock::now()));
+
+    // The first and the last page once more, each fetched and put into the list alone.
+    const auto timePage = [&](std::int64_t offset) {
+      const Clock::time_point pageFrom = Clock::now();
+      dialog.AppendToolsToList(fetchPage(offset));
+      return Milliseconds(pageFrom, Clock::now());
+    };
+    first = timePage(0);
+    last = pages > 0 ? timePage(static_cast<std::int64_t>(pages - 1) * browser::kPageSize) : 0.0;
   }
+  std::sort(withDialog.begin(), withDialog.end());
+  std::sort(alone.begin(), alone.end());
+  const double total = withDialog[kRounds / 2];
+  const double statements = alone[kRounds / 2];
+  std::printf("fetch %s: %d tools in %d pages (median of %d)\n", what, count, pages, kRounds);
+  std::printf("             with the dialog %.0f ms (%.2f ms a page), the same pages without it %.0f ms\n",
+              total, pages > 0 ? total / pages : 0.0, statements);
+  std::printf("             with the dialog / without: %.2fx (goal: at most %.2fx)\n",
+              statements > 0 ? total / statements : 0.0, kFetchGoal);
+  std::printf("             a first page added alone %.2f ms, a last page %.2f ms\n", first, last);
 }
 
 }  // namespace
@@ -263,8 +280,9 @@ int main(int argc, char** argv) {
     if (const char* settings = std::getenv("CINDRAL_DB_SETTINGS"); settings && *settings) {
       // In the 20,000-tool catalogue, about 1,000 tools have this diameter.
       BenchFetch("of one diameter (0.3 mm)",
-                 "where 1 = 1 and TOOL_PARAMETER.DIA >= 0.3 and TOOL_PARAMETER.DIA <= 0.3 ", true);
-      BenchFetch("of the whole catalogue", "where 1 = 1 ", false);
+                 "where 1 = 1 and TOOL_PARAMETER.DIA >= 0.3 and TOOL_PARAMETER.DIA <= 0.3 ",
+                 std::numeric_limits<int>::max());
+      BenchFetch("of the whole catalogue, its first 2,000", "where 1 = 1 ", 2000);
     } else {
       std::printf("fetch: no catalogue server (set CINDRAL_DB_SETTINGS)\n");
     }

@@ -4,6 +4,7 @@
 #include <wx/evtloop.h>
 #include <wx/stattext.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -109,6 +110,9 @@ void CcindralVelkDlg::FetchToolsPaged(const std::string& condition, int count,
   progress.Show();
   ProgressPages pages(*this, progress);
   DBAccessCatalogue catalogue(access);
+  // The pages' rows arrive at the end of the list: those out of view cost no drawing.
+  std::optional<ToolListCtrl::Appending> appending;
+  if (toolList) appending.emplace(*toolList);
   SearchRoad::FetchPages(catalogue, condition, count, pages);
 }
 

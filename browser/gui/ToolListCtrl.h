@@ -25,7 +25,25 @@ class ToolListCtrl : public wxListCtrl {
   // Makes the row count follow the vector and redraws row `row`.
   void ShowRow(long row);
 
-  // Makes the row count follow the vector, clears the selection and redraws every row.
+  // While one lives, a row shown with ShowRow below the list's last visible line leaves the
+  // list's picture as it is: only its scroll bar follows the count. A change of the count
+  // would otherwise redraw every visible row and the header. The list is drawn anew once a
+  // row lands in view, when the list changes size and when the last one ends. For a run of
+  // appended rows, such as the paged fetch, during which nothing else changes the list. (Kept,
+  // the list also leaves a window dragged over it undrawn until then.)
+  class Appending {
+   public:
+    explicit Appending(ToolListCtrl& list);
+    ~Appending();
+    Appending(const Appending&) = delete;
+    Appending& operator=(const Appending&) = delete;
+
+   private:
+    ToolListCtrl& list;
+  };
+
+  // Makes the row count follow the vector, clears the selection and redraws every row; the
+  // rebuild reports no selection or focus change to the list's parent.
   void ShowAllRows();
 
   // The first selected row from the top, or -1.
@@ -37,10 +55,19 @@ class ToolListCtrl : public wxListCtrl {
   bool OnGetItemIsChecked(long item) const override;
 
  private:
+  bool IsRowInView(long row) const;
+  // Keeps the picture (true) or lets the list draw again (false).
+  void KeepPicture(bool keep);
+  void OnSize(wxSizeEvent& event);
+  void OnStateChanged(wxListEvent& event);
   void OnCheckChanged(wxListEvent& event);
 
   std::vector<ToolListItem>* rows = nullptr;
   const ListHeaderConfig* columns = nullptr;
+  bool rebuilding = false;  // within ShowAllRows
+  int appending = 0;        // Appending objects alive
+  bool pictureKept = false;
+  bool mayKeepPicture = true;  // false once resized during the run
 };
 
 }  // namespace browser

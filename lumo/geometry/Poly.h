@@ -6,6 +6,10 @@
 
 namespace lumo::math {
 
+// Most straight pieces that Discretize cuts one arc into. Real tool outlines need fewer than fifty;
+// the cap bounds the work of an outline whose radius is absurd against its tolerance.
+constexpr int kMaxArcPieces = 4096;
+
 class Line;
 class PointArray;
 struct PolygonWithHoles;
@@ -54,7 +58,9 @@ class Poly : public std::list<Vertex> {
   void RoundCorner(const Point& corner, double radius);
   // Replaces every arc by straight vertices whose chords deviate from it by at most tolerance (mm);
   // a tolerance below the library tolerance changes nothing. The end point of each arc is kept.
-  void Discretize(double tolerance);
+  // An arc that would need more than kMaxArcPieces pieces becomes a straight vertex at its end
+  // point, and the result is false; otherwise true.
+  bool Discretize(double tolerance);
   // Reverses the outline unless it is closed and already runs counter-clockwise.
   void MakeCounterClockwise();
 

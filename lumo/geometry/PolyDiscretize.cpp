@@ -1,6 +1,5 @@
 // Poly::Discretize: replaces arcs by straight pieces within a chord tolerance.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -19,15 +18,16 @@ Point OnCircle(const Point& center, double r, double angle) {
 }
 
 // Appends the straight vertices that replace the arc vertex `arc` starting at `from`: the points
-// after the start up to and including the end point.
-void AppendArcPoints(const Point& from, const Vertex& arc, double tol, std::list<Vertex>& out) {
+// after the start up to and including the end point. False when the arc needs more pieces than
+// kMaxArcPieces; it then stands for its end point alone.
+bool AppendArcPoints(const Point& from, const Vertex& arc, double tol, std::list<Vertex>& out) {
   const double r = arc.radius;
   const int direction = Sign(r);
   const double absR = std::fabs(r);
   // A radius of (nearly) zero has no step angle: the arc is reduced to its end point.
   if (direction == 0) {
     out.push_back(Vertex::Straight(arc.point));
-    return;
+    return true;
   }
   const double step = ArcStepAngle(absR, tol);
   double a0 = Angle(arc.center, from);
@@ -36,12 +36,13 @@ void AppendArcPoints(const Point& from, const Vertex& arc, double tol, std::list
   if (a0 > a1 || IsEqual(a1, a0)) a1 += kTwoPi;
   const double span = a1 - a0;
   // The piece count is truncated, not rounded up, so a piece may span more than the step. With no
-  // whole step in the span (or a count that is not a number an int can hold) only the end point is
-  // emitted, at the end point's angle as the stepping would compute it.
+  // whole step in the span, or more pieces than the cap allows, only the end point is emitted, at
+  // the end point's angle as the stepping would compute it.
   const double pieces = span / step;
-  if (!(pieces >= 1.0) || pieces > static_cast<double>(INT_MAX)) {
+  const bool withinCap = !(pieces >= kMaxArcPieces + 1.0);
+  if (!(pieces >= 1.0) || !withinCap) {
     out.push_back(Vertex::Straight(OnCircle(arc.center, absR, direction > 0 ? a1 : a0)));
-    return;
+    return withinCap;
   }
   const int n = static_cast<int>(pieces);
   const double delta = span / n;
@@ -64,15 +65,17 @@ void AppendArcPoints(const Point& from, const Vertex& arc, double tol, std::list
   }
   if (direction < 0) std::reverse(points.begin(), points.end());
   for (const Point& p : points) out.push_back(Vertex::Straight(p));
+  return true;
 }
 
 }  // namespace
 
-void Poly::Discretize(double tol) {
-  if (std::fabs(tol) < kEpsilon) return;
+bool Poly::Discretize(double tol) {
+  if (std::fabs(tol) < kEpsilon) return true;
   // A negative tolerance is taken by its magnitude, as the test above does.
   tol = std::fabs(tol);
   std::list<Vertex> result;
+  bool withinCap = true;
   for (const Vertex& v : *this) {
     if (!v.IsArc()) {
       result.push_back(v);
@@ -81,10 +84,11 @@ void Poly::Discretize(double tol) {
       // outline starts.
       result.push_back(Vertex::Straight(v.point));
     } else {
-      AppendArcPoints(result.back().point, v, tol, result);
+      withinCap = AppendArcPoints(result.back().point, v, tol, result) && withinCap;
     }
   }
   static_cast<std::list<Vertex>&>(*this) = std::move(result);
+  return withinCap;
 }
 
 }  // namespace lumo::math

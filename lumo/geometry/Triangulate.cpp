@@ -41,12 +41,15 @@ struct GeometryDeleter {
 using GeometryPtr = std::unique_ptr<GEOSGeometry, GeometryDeleter>;
 
 // The closed linear ring of a Poly's points without its last vertex, closed again on its first point
-// as GEOS wants it. Null when GEOS refuses the ring (fewer than three points).
+// as GEOS wants it. Null for fewer than three points, and for a coordinate that is not finite, on
+// which GEOS does not fail but crashes.
 GeometryPtr MakeRing(GEOSContextHandle_t context, const Poly& poly) {
   if (poly.size() < 4) return GeometryPtr(nullptr, GeometryDeleter{context});
   std::vector<double> xy;
   xy.reserve(2 * poly.size());
   for (auto it = poly.begin(); it != std::prev(poly.end()); ++it) {
+    if (!std::isfinite(it->point.x) || !std::isfinite(it->point.y))
+      return GeometryPtr(nullptr, GeometryDeleter{context});
     xy.push_back(it->point.x);
     xy.push_back(it->point.y);
   }
@@ -63,7 +66,7 @@ GeometryPtr MakeRing(GEOSContextHandle_t context, const Poly& poly) {
 // points and for points that all lie on one line (repeated points included). Such a hole cuts
 // nothing out of the face, so it is skipped rather than failing the whole face. Collinear points
 // give an area of rounding size only, so the test is relative to the ring's extent; a ring with
-// a coordinate that is not a number counts as enclosing one and fails in GEOS as before.
+// a coordinate that is not a number counts as enclosing one and so fails the face.
 bool EnclosesArea(const Poly& ring) {
   if (ring.size() < 4) return false;
   const Point& first = ring.front().point;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "norq/model/ShapeCode.h"
@@ -18,6 +19,10 @@ constexpr int kNeckPart = 2;
 constexpr int kShankPart = 3;
 constexpr int kWholeTool = 0;
 
+// Most facets of one revolved solid. The sample catalogue's largest tool has about 13,000 over its
+// three parts; the cap bounds the mesh (128 bytes a facet) of a record whose radii are absurd.
+constexpr std::size_t kMaxSolidFacets = 500000;
+
 // The library's own description of a tool, which builds its half-section outline and the
 // triangle solid of each part. The fields mean what those of norqs::Tool mean (millimetres,
 // degrees); Init must run before a record is copied in.
@@ -35,10 +40,13 @@ class Tool {
 
   // The half-section outline of the whole tool or of one part (x: radius, y: height above the
   // tip, mm), from the axis up the contour and back to the axis; empty for a shape that is not
-  // drawn from an outline. Arcs are cut into straight pieces within `tolerance` (mm).
-  void GetOutline(lumo::math::Poly& out, double tolerance, int part) const;
+  // drawn from an outline. Arcs are cut into straight pieces within `tolerance` (mm). False when
+  // an arc needed more pieces than lumo::math::kMaxArcPieces (it is then a chord).
+  bool GetOutline(lumo::math::Poly& out, double tolerance, int part) const;
 
-  // The triangle mesh of one part (z: height above the tip, mm); empty when the part has none.
+  // The triangle mesh of one part (z: height above the tip, mm); empty when the part has none,
+  // and for every part of a tool whose outline cannot be cut and revolved within
+  // lumo::math::kMaxArcPieces and kMaxSolidFacets.
   void CreateSolid(lumo::util::STLObject& out, int part) const;
 
   std::int32_t shapeCode = 0;

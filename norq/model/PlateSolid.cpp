@@ -25,12 +25,12 @@ constexpr double kPlateTolerance = 0.01;          // chord tolerance of the roun
 Point3 At(const Point& p, double z) { return Point3(p.x, p.y, z); }
 
 // The plate's outline in its own plane, closed and counter-clockwise, arcs cut into straight pieces.
-lumo::math::Poly PlateOutline(const Tool& tool) {
+// False when a rounded corner needed more pieces than the cap.
+bool PlateOutline(const Tool& tool, lumo::math::Poly& outline) {
   const Point p0(0, 0);
   const Point p2 = lumo::math::RotatePoint(p0, Point(0, tool.fluteLength), -tool.taperAngle * kDegree);
   const Point p1 = lumo::math::RotatePoint(p0, p2, -tool.secondAngle * kDegree);
 
-  lumo::math::Poly outline;
   outline.AddPoint(p0);
   outline.AddPoint(p1);
   outline.AddPoint(p2);
@@ -40,18 +40,19 @@ lumo::math::Poly PlateOutline(const Tool& tool) {
     outline.RoundCorner(p1, tool.diameter);
     outline.RoundCorner(p2, tool.diameter);
   }
-  outline.Discretize(kPlateTolerance);
+  if (!outline.Discretize(kPlateTolerance)) return false;
   outline.MakeCounterClockwise();
   outline.Discretize(kPlateTolerance);
   outline.discretized = true;
   outline.tolerance = kPlateTolerance;
-  return outline;
+  return true;
 }
 
 }  // namespace
 
 void BuildPlateSolid(const Tool& tool, lumo::util::STLObject& out) {
-  const lumo::math::Poly outline = PlateOutline(tool);
+  lumo::math::Poly outline;
+  if (!PlateOutline(tool, outline)) return;
   std::vector<lumo::math::Triangle> triangles;
   if (lumo::math::Triangulate(outline, lumo::math::PolyArray(), triangles) == 0) return;
 

@@ -268,10 +268,10 @@ Poly& OutlineBuilder::Select(int part) {
 
 }  // namespace
 
-void Tool::GetOutline(Poly& out, double tolerance, int part) const {
+bool Tool::GetOutline(Poly& out, double tolerance, int part) const {
   out.Clear();
   const int group = GetTypeGroup();
-  if (group != 100 && group != 200) return;
+  if (group != 100 && group != 200) return true;
 
   OutlineBuilder builder(*this);
   builder.Build();
@@ -282,7 +282,7 @@ void Tool::GetOutline(Poly& out, double tolerance, int part) const {
     if (selected.size() < 2) selected.Clear();
   }
   out.Copy(selected);
-  out.Discretize(tolerance);
+  return out.Discretize(tolerance);
 }
 
 }  // namespace lumo::cnc

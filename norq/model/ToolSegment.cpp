@@ -25,6 +25,23 @@ int SectorCount(double radius, double tolerance) {
   return std::min(static_cast<int>(count), kMaxSectorCount);
 }
 
+// The sector count of each band, from its larger radius.
+std::vector<int> BandSectors(const ToolSegmentStack& stack, double tolerance) {
+  std::vector<int> sectors;
+  sectors.reserve(stack.size());
+  for (const ToolSegment& band : stack)
+    sectors.push_back(SectorCount(std::max(band.upperDiameter, band.lowerDiameter) / 2, tolerance));
+  return sectors;
+}
+
+// Two facets a sector of every band, and a fan over the first band and under the last.
+std::size_t FacetCount(const std::vector<int>& sectors) {
+  if (sectors.empty()) return 0;
+  std::size_t count = 0;
+  for (int n : sectors) count += 2 * static_cast<std::size_t>(n);
+  return count + sectors.front() + sectors.back();
+}
+
 // cos and sin of the n + 1 angles s, 2s, ... of a band, each the sum of the one before and s.
 struct SectorAngles {
   std::vector<double> cosines, sines;
@@ -58,18 +75,15 @@ void InsertStepSegments(ToolSegmentStack& stack) {
   }
 }
 
+std::size_t RevolvedFacetCount(const ToolSegmentStack& stack, double tolerance) {
+  return FacetCount(BandSectors(stack, tolerance));
+}
+
 void RevolveSegments(lumo::util::STLObject& out, const ToolSegmentStack& stack, double topZ,
                      double tolerance) {
   if (stack.empty()) return;
-  std::vector<int> sectors(stack.size());
-  std::size_t facetCount = 0;
-  for (std::size_t i = 0; i < stack.size(); ++i) {
-    const ToolSegment& band = stack[i];
-    sectors[i] = SectorCount(std::max(band.upperDiameter, band.lowerDiameter) / 2, tolerance);
-    facetCount += 2 * static_cast<std::size_t>(sectors[i]);
-  }
-  facetCount += sectors.front() + sectors.back();
-  out.facets.reserve(out.facets.size() + facetCount);
+  const std::vector<int> sectors = BandSectors(stack, tolerance);
+  out.facets.reserve(out.facets.size() + FacetCount(sectors));
 
   SectorAngles angles;
   double z = topZ;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace lumo::util {
@@ -23,6 +24,9 @@ constexpr int kMaxSectorCount = 360;
 
 // Inserts a flat ring wherever a band's lower diameter differs from the next band's upper one.
 void InsertStepSegments(ToolSegmentStack& stack);
+
+// The number of facets that RevolveSegments appends for the stack.
+std::size_t RevolvedFacetCount(const ToolSegmentStack& stack, double tolerance);
 
 // Appends the facets of the stack, its top at height topZ (mm), around the Z axis: a fan over the
 // first band, each band's side, and a fan under the last band. The sector count of each band follows

@@ -24,26 +24,38 @@ void RevolveSingleBand(lumo::util::STLObject& out, const ToolSegment& band, doub
   if (lift != 0) out.Move(lumo::math::Size3(0, 0, lift));
 }
 
-// The outline of the part, reversed to run from its top down, cut into bands at every vertex.
-void RevolveOutline(const Tool& tool, lumo::util::STLObject& out, int part) {
-  // Both tolerances follow the cutting diameter, so the facet count does not grow with the size.
-  const double t = tool.diameter / 10.0;
-  const double outlineTolerance = t * 0.005;
-  const double revolveTolerance = t * 0.01;
-
+// The outline of the part, reversed to run from its top down, cut into bands at every vertex;
+// topZ is the height of its top. False when an arc of the outline needed more pieces than the cap.
+bool OutlineBands(const Tool& tool, double tolerance, int part, ToolSegmentStack& stack, double& topZ) {
   lumo::math::Poly outline;
-  tool.GetOutline(outline, outlineTolerance, part);
-  if (outline.empty()) return;
+  const bool withinCap = tool.GetOutline(outline, tolerance, part);
+  if (outline.empty()) return withinCap;
   outline.Reverse();
 
-  ToolSegmentStack stack;
-  const double topZ = outline.front().point.y;
+  topZ = outline.front().point.y;
   auto prev = outline.begin();
   for (auto cur = std::next(prev); cur != outline.end(); prev = cur++) {
     const double dy = prev->point.y - cur->point.y;
     if (std::fabs(dy) >= 1e-6) stack.push_back({2 * prev->point.x, 2 * cur->point.x, dy});
   }
   InsertStepSegments(stack);
+  return withinCap;
+}
+
+void RevolveOutline(const Tool& tool, lumo::util::STLObject& out, int part) {
+  // Both tolerances follow the cutting diameter, so the facet count does not grow with the size.
+  const double t = tool.diameter / 10.0;
+  const double outlineTolerance = t * 0.005;
+  const double revolveTolerance = t * 0.01;
+  const auto withinBounds = [&](int which, ToolSegmentStack& stack, double& topZ) {
+    return OutlineBands(tool, outlineTolerance, which, stack, topZ) &&
+           RevolvedFacetCount(stack, revolveTolerance) <= kMaxSolidFacets;
+  };
+
+  // The whole tool decides, so that a tool beyond the bounds shows no part at all.
+  ToolSegmentStack whole, stack;
+  double topZ = 0;
+  if (!withinBounds(kWholeTool, whole, topZ) || !withinBounds(part, stack, topZ)) return;
   RevolveSegments(out, stack, topZ, revolveTolerance);
 }
 

@@ -1,11 +1,33 @@
 #include "platform/gui/Dialog.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/textctrl.h>
 
-namespace platform::gui {
+#include <algorithm>
 
-wxWindow* DataExchange::Find(int id) const { return dialog.FindWindow(id); }
+namespace platform::gui {
+namespace {
+
+// What a desktop draws around a dialog at 96 dpi, a title bar and borders, while the window
+// manager has not told it.
+const wxSize kTypicalFrame(2 * 8, 31 + 8);
+
+// The client size that `window` opens at: its template's, or for a dialog with a sizing
+// border as much of it as the screen holds with the frame (the original platform limits a
+// sizing window's size at creation to the largest it can be dragged to, the screen's).
+wxSize OpeningClientSize(const wxTopLevelWindow& window) {
+  const wxSize client = window.GetClientSize();
+  if (!window.HasFlag(wxRESIZE_BORDER)) return client;
+  const wxSize known = window.GetSize() - client;
+  const wxSize frame(std::max(known.x, kTypicalFrame.x), std::max(known.y, kTypicalFrame.y));
+  const wxSize room = wxDisplay(&window).GetClientArea().GetSize() - frame;
+  return wxSize(std::min(client.x, room.x), std::min(client.y, room.y));
+}
+
+}  // namespace
+
+const wxWindow& DataExchange::Window() const { return dialog; }
 
 Dialog::Dialog() { BindHandlers(); }
 
@@ -48,8 +70,9 @@ bool Dialog::CreateFromTemplate() {
     SetWindowStyleFlag(dialog->style);
   }
   SetMinSize(wxDefaultSize);
-  SetFont(TemplateFont(dialog->fontFace, dialog->pointSize));
-  SetClientSize(ConvertDialogToPixels(wxSize(dialog->width, dialog->height)));
+  SizeFromTemplate(*this, *dialog);
+  const wxSize opening = OpeningClientSize(*this);
+  SetClientSize(opening);
   windowCreated = true;
   const wxRect rect = GetRect();
   if (OnCreate({rect.x, rect.y, rect.width, rect.height, GetWindowStyleFlag()}) == -1) {
@@ -58,6 +81,10 @@ bool Dialog::CreateFromTemplate() {
   }
   UpdateMinMaxInfo();
   layout = BuildFromTemplate(*this, *dialog);
+  if (GetClientSize() != opening) {
+    SetClientSize(opening);
+    if (layout) layout->OpenAtCurrentSize();
+  }
   normalRect = GetRect();
   return true;
 }

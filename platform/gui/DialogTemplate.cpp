@@ -10,7 +10,6 @@
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -19,6 +18,8 @@
 #include <memory>
 
 #include "platform/gui/ResourceImages.h"
+#include "platform/gui/TemplateControlFit.h"
+#include "platform/gui/TemplateLabel.h"
 
 namespace platform::gui {
 namespace {
@@ -33,6 +34,9 @@ std::map<std::string, DialogTemplate>& TemplatesByName() {
   return templates;
 }
 
+// A template without a font size gets the dialog font's usual 9 points.
+int PointSizeOr9(int pointSize) { return pointSize > 0 ? pointSize : 9; }
+
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 bool IsFixedPitchFace(const std::string& face) {
@@ -42,19 +46,26 @@ bool IsFixedPitchFace(const std::string& face) {
   return lower == "ms gothic" || face == "ＭＳ ゴシック";
 }
 
+// The kinds whose one text is drawn on one line (a label fits itself).
+bool IsOneLineTextKind(ControlKind kind) {
+  return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
+         kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
 wxWindow* CreateKind(wxWindow& parent, const ControlTemplate& c, const wxPoint& pos, const wxSize& size) {
   const wxString text = ToWx(c.text);
   const int id = c.id == -1 ? wxID_ANY : c.id;
   switch (c.kind) {
+    // Exact fit: the button's best size is what GTK needs, not wx's default button size.
     case ControlKind::PushButton:
-      return new wxButton(&parent, id, text, pos, size, c.style);
+      return new wxButton(&parent, id, text, pos, size, c.style | wxBU_EXACTFIT);
     case ControlKind::DefPushButton: {
-      auto* button = new wxButton(&parent, id, text, pos, size, c.style);
+      auto* button = new wxButton(&parent, id, text, pos, size, c.style | wxBU_EXACTFIT);
       button->SetDefault();
       return button;
     }
     case ControlKind::StaticText:
-      return new wxStaticText(&parent, id, text, pos, size, c.style | wxST_NO_AUTORESIZE);
+      return new TemplateLabel(&parent, id, text, pos, size, c.style | wxST_NO_AUTORESIZE);
     case ControlKind::GroupBox:
       return new wxStaticBox(&parent, id, text, pos, size, c.style);
     case ControlKind::Frame:
@@ -136,13 +147,7 @@ DialogTemplate& DialogTemplate::Add(ControlTemplate control) {
 wxFont TemplateFont(const std::string& faceName, int pointSize) {
   const char* face = IsFixedPitchFace(faceName) ? "IPAGothic" : "IPAPGothic";
   const wxFontFamily family = IsFixedPitchFace(faceName) ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_SWISS;
-  return wxFont(wxFontInfo(pointSize > 0 ? pointSize : 9).Family(family).FaceName(face));
-}
-
-wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int height) {
-  const wxPoint place = window.ConvertDialogToPixels(wxPoint(x, y));
-  const wxSize size = window.ConvertDialogToPixels(wxSize(width, height));
-  return wxRect(place, size);
+  return wxFont(wxFontInfo(PointSizeOr9(pointSize)).Family(family).FaceName(face));
 }
 
 wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control) {
@@ -156,13 +161,23 @@ wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control
   }
   // Some controls pick their own best size on creation; the template's size holds.
   window->SetSize(place, wxSIZE_ALLOW_MINUS_ONE);
+  UseTemplatePadding(*window, control.kind);
+  if (IsOneLineTextKind(control.kind)) {
+    FitFont(*window, window->GetFont(), RoomBesidesText(*window),
+            [window](const wxFont& font) { window->SetFont(font); });
+  }
   if (!control.visible) window->Hide();
   return window;
 }
 
-std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
+void SizeFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
   window.SetFont(TemplateFont(dialog.fontFace, dialog.pointSize));
-  window.SetClientSize(window.ConvertDialogToPixels(wxSize(dialog.width, dialog.height)));
+  SetTemplateUnits(window, PointSizeOr9(dialog.pointSize));
+  window.SetClientSize(DialogUnitsToPixels(window, wxSize(dialog.width, dialog.height)));
+}
+
+std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
+  SizeFromTemplate(window, dialog);
   std::unique_ptr<DynamicLayout> layout;
   for (const ControlTemplate& control : dialog.controls) {
     wxWindow* made = CreateTemplateControl(window, control);

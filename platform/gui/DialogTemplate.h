@@ -3,11 +3,9 @@
 // specified: caption, client size in dialog units, font, frame style, and the controls with
 // their ids, texts, places and sizes in dialog units and their resize shares.
 //
-// Dialog units follow the dialog's font: x = dlu * average character width / 4,
-// y = dlu * character height / 8 (wxWindow::ConvertDialogToPixels after the template font
-// is set). Template fonts map to the Japanese gothic font installed here (fonts-ipafont-gothic):
-// fixed-pitch faces to "IPAGothic", every other face to the proportional "IPAPGothic"; the
-// point size is kept.
+// Dialog units are those of the template's font (DialogUnits.h). Template fonts map to the
+// Japanese gothic font installed here (fonts-ipafont-gothic): fixed-pitch faces to
+// "IPAGothic", every other face to the proportional "IPAPGothic"; the point size is kept.
 //
 // Ids: IDOK and IDCANCEL are wxID_OK and wxID_CANCEL here; a control without an id
 // (-1 in the template) is wxID_ANY; every other id stays as the template gives it.
@@ -20,6 +18,7 @@
 //       .Add({ControlKind::PushButton, wxID_CANCEL, "閉じる", 196, 124, 50, 14})
 //       .Add({ControlKind::PushButton, 1000, "Cindralサーバー接続チェックを実行...", 40, 29, 172, 14}));
 
+#include "platform/gui/DialogUnits.h"
 #include "platform/gui/DynamicLayout.h"
 #include "platform/gui/GuiApi.h"
 
@@ -115,14 +114,14 @@ struct PLATFORM_GUI_API DialogTemplate {
 // The font that stands in for a template font face at `pointSize` points.
 PLATFORM_GUI_API wxFont TemplateFont(const std::string& faceName, int pointSize);
 
-// A rectangle in dialog units of `window`'s top-level parent, in pixels.
-PLATFORM_GUI_API wxRect DialogUnitsToPixels(const wxWindow& window, int x, int y, int width, int height);
-
 // Creates one control on `parent` (its place converted with the parent's dialog units).
 // Returns the control, or null for a Custom control without a factory.
 PLATFORM_GUI_API wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control);
 
-// Sets the template's font and client size on `window` and creates its controls in template
+// Sets the template's font, dialog units and client size on `window`.
+PLATFORM_GUI_API void SizeFromTemplate(wxWindow& window, const DialogTemplate& dialog);
+
+// SizeFromTemplate, then creates its controls in template
 // order (which is the tab order). Returns the layout for the controls with resize shares,
 // or null when none has one.
 PLATFORM_GUI_API std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window,

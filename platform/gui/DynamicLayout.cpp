@@ -38,6 +38,20 @@ void DynamicLayout::Adjust() {
   }
 }
 
+void DynamicLayout::OpenAtCurrentSize() {
+  const wxSize size = container.GetClientSize();
+  const int dx = size.x - referenceSize.x;
+  const int dy = size.y - referenceSize.y;
+  for (Item& item : items) {
+    const wxRect& r = item.reference;
+    item.reference =
+        wxRect(r.x + Share(dx, item.move.x), r.y + Share(dy, item.move.y),
+               std::max(0, r.width + Share(dx, item.grow.x)), std::max(0, r.height + Share(dy, item.grow.y)));
+    item.control->SetSize(item.reference, wxSIZE_ALLOW_MINUS_ONE);
+  }
+  referenceSize = size;
+}
+
 void DynamicLayout::OnSize(wxSizeEvent& event) {
   Adjust();
   event.Skip();  // the container's own size handling still runs

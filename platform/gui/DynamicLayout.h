@@ -43,6 +43,11 @@ class PLATFORM_GUI_API DynamicLayout {
   // Places every control for the container's current client size.
   void Adjust();
 
+  // Places every control for the container's current client size, a smaller one too, and
+  // takes that size and those places as the reference: a dialog that opens smaller than its
+  // template, on a small screen, keeps the controls that follow its corner in view.
+  void OpenAtCurrentSize();
+
  private:
   struct Item {
     wxWindow* control;

@@ -6,6 +6,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +31,8 @@
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/gui/testing/XTestInput.h"
 #include "platform/testing/RecordingOpener.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/ScreenPixels.h"
 
 namespace browser::testing {
 namespace {
@@ -307,6 +310,140 @@ TEST_F(InteractionTest, WebSearchHandsTheShopsOverAtOnceAndTheDialogAnswersWhile
   opener.Release();
   EXPECT_TRUE(opener.AllEnded()) << "an opener that ended is left as a zombie";
   std::filesystem::remove(BoostIniFilePath());
+}
+
+// A rebuild of the list moves other rows under the selected index, or drops the row: the
+// preview and the web search stay with the row that the user chose last.
+TEST_F(InteractionTest, ThePreviewAndTheWebSearchStayWithTheChosenRowThroughSortsADeleteAndClearing) {
+  const RecordingOpener opener(RecordingOpener::Runs::Ending);
+  std::filesystem::remove(BoostIniFilePath());  // every site on
+  platform::testing::ScopedEnvironment environment;
+  // No settings file: the search asks its clearing question, then stops at the connection.
+  environment.Set("CINDRAL_DB_SETTINGS", WorkFile("missing-connection.ini").c_str());
+  RunWithTools({ToolWithShank("B", "b", 6), ToolWithShank("A", "a", 8), ToolWithShank("C", "c", 12)},
+               [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+                 wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
+                 wxWindow& webSearch = *dialog.FindWindow(IDC_WEBSEARCH);
+                 const auto shops = [](const std::string& keyword) {
+                   return std::vector<std::string>{
+                       "https://www.amazon.co.jp/s?k=" + keyword,
+                       "https://www.monotaro.com/s/?c=&q=" + keyword,
+                       "https://jp.misumi-ec.com/vona2/result/?Keyword=" + keyword};
+                 };
+                 // Every address opened so far, sorted as the opener gives them.
+                 std::vector<std::string> opened;
+                 const auto searchedFor = [&](const std::string& keyword) {
+                   Click(webSearch);
+                   for (const std::string& address : shops(keyword)) opened.push_back(address);
+                   std::sort(opened.begin(), opened.end());
+                   return gui::WaitFor([&] { return opener.Addresses().size() >= opened.size(); }) &&
+                          opener.Addresses() == opened;
+                 };
+                 input.ClickAt(RowPoint(list, 0, 60));  // B
+                 const wxRect shownB = BrightPixels(preview);
+                 ASSERT_TRUE(searchedFor("b"));
+                 input.ClickAt(RowPoint(list, 1, 60));  // A
+                 const wxRect shownA = BrightPixels(preview);
+                 ASSERT_TRUE(searchedFor("a"));
+                 ASSERT_NE(shownA, shownB);
+                 const auto expectA = [&](const char* after) {
+                   EXPECT_EQ(BrightPixels(preview), shownA) << after;
+                   EXPECT_TRUE(searchedFor("a")) << after;
+                 };
+
+                 input.ClickAt(HeaderPoint(list, 1));  // 工具名, ascending
+                 ASSERT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"A", "B", "C"}));
+                 expectA("after the sort by 工具名");
+
+                 input.ClickAt(RowPoint(list, 0, 60));  // A again
+                 input.ClickAt(HeaderPoint(list, 4));   // 工具径, descending
+                 ASSERT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C", "A", "B"}));
+                 expectA("after the sort by 工具径");
+
+                 input.ClickAt(RowPoint(list, 1, 60));  // A again
+                 TypeKey(list, XK_Delete);
+                 ASSERT_EQ(KeysAndChecks(dialog), (std::vector<std::string>{"C", "B"}));
+                 expectA("after A's Delete");
+
+                 answers.Script({MessageAnswer::Yes, MessageAnswer::Ok});
+                 Click(*dialog.FindWindow(IDC_SEARCH));
+                 ASSERT_TRUE(gui::WaitFor([&] { return answers.Shown().size() == 2; }));
+                 EXPECT_EQ(answers.Shown()[0].text, "リスト上の工具データを初期化しますか？");
+                 EXPECT_TRUE(dialog.ToolItems().empty());
+                 expectA("after the list was cleared");
+                 EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-preview-after-clearing.png"));
+               });
+  std::filesystem::remove(BoostIniFilePath());
+}
+
+// What the screen shows of `rect` (screen pixels) as it stands, without a redraw first.
+std::vector<unsigned char> ScreenAsItStands(const wxRect& rect) {
+  return platform::testing::ReadScreen(wxGetX11Display(), {rect.x, rect.y, rect.width, rect.height}).rgb;
+}
+
+bool HasDarkPixel(const std::vector<unsigned char>& rgb) {
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    if (rgb[i] < 100 && rgb[i + 1] < 100 && rgb[i + 2] < 100) return true;
+  return false;
+}
+
+// Pages of rows appended in one run, as the paged fetch appends them: a row that lands in view
+// is drawn at once, and once the run has ended the list, scrolled, shows what a full redraw
+// shows.
+TEST_F(InteractionTest, RowsAppendedInARunAreDrawnAsAFullRedrawDrawsThem) {
+  const auto tools = [](int first, int count) {
+    std::vector<CindralLib::ToolData> page;
+    for (int i = first; i < first + count; ++i)
+      page.push_back(FetchedTool("T" + std::to_string(i), "tool " + std::to_string(i), i + 1));
+    return page;
+  };
+  RunWithTools(tools(0, 5), [&](CcindralVelkDlg& dialog, ToolListCtrl& list) {
+    wxWindow* rowsWindow = list.GetMainWindowOfCompositeControl();
+    int paints = 0;
+    rowsWindow->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+      ++paints;
+      event.Skip();
+    });
+    const auto rowOnScreen = [&](long row) {
+      wxRect rect;
+      list.GetItemRect(row, rect);
+      return wxRect(list.ClientToScreen(rect.GetTopLeft()), rect.GetSize());
+    };
+    {
+      const ToolListCtrl::Appending run(list);
+      paints = 0;
+      dialog.AppendToolsToList(tools(5, 10));
+      ASSERT_TRUE(gui::WaitFor([&] { return paints > 0; }));
+      gui::ProcessEvents();
+      EXPECT_TRUE(HasDarkPixel(ScreenAsItStands(rowOnScreen(14))))
+          << "a row in view, drawn before the run ends";
+    }
+
+    dialog.AppendToolsToList(tools(15, 15));  // more than the list shows, so that it scrolls
+    input.MoveTo(RowPoint(list, 3, 60));
+    input.Click(5);  // the wheel, down
+    ASSERT_TRUE(gui::WaitFor([&] { return list.GetTopItem() > 0; }));
+    const long top = list.GetTopItem();
+    {
+      const ToolListCtrl::Appending run(list);
+      for (int first = 30; first < 60; first += 10) {
+        dialog.AppendToolsToList(tools(first, 10));
+        gui::ProcessEvents();
+      }
+      paints = 0;
+    }
+    ASSERT_TRUE(gui::WaitFor([&] { return paints > 0; }));
+    gui::ProcessEvents();
+    EXPECT_EQ(list.GetItemCount(), 60);
+    EXPECT_EQ(list.GetTopItem(), top);
+    wxRect compared = list.GetScreenRect();
+    compared.width -= 20;  // not the scroll bar, which fades out a while after the wheel
+    const std::vector<unsigned char> afterTheRun = ScreenAsItStands(compared);
+    gui::ScreenImage(list);  // a full redraw
+    EXPECT_TRUE(ScreenAsItStands(compared) == afterTheRun)
+        << "the list after the run differs from its full redraw";
+    EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-rows-appended-while-scrolled.png"));
+  });
 }
 
 TEST_F(InteractionTest, ARightClickOnTheHeaderOpensTheColumnSettingsAndKeepsTheColumns) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,37 @@ constexpr double kDialogHeight = 298;
 constexpr DialogUnits kSearchButton{9, 14, 24, 24};
 constexpr DialogUnits kOkButton{440, 280, 50, 14};
 constexpr DialogUnits kToolList{7, 41, 491, 229};
-// The list's header, its check-box column and one row, in pixels.
-constexpr int kHeaderPixels = 25;
-constexpr int kCheckColumnPixels = 28;
-constexpr int kCheckBoxCentrePixels = 14;
-constexpr int kRowPixels = 23;
+
+// The list's header height, row height and check-box column width in pixels, as the screen
+// shows the list: the header ends at its bottom line and the rows at the grid lines between
+// them (both seen just inside the list's left edge), and the check-box column at the first
+// line across the header.
+struct ListMeasures {
+  int header = 0;
+  int row = 0;
+  int checkColumn = 0;
+};
+
+bool IsLine(const Picture& picture, int x, int y) {
+  const unsigned char* rgb = &picture.rgb[3 * (static_cast<std::size_t>(y) * picture.width + x)];
+  return rgb[0] < 230 && rgb[1] < 230 && rgb[2] < 230;
+}
+
+// Once the list shows two rows (three lines: the header's and two rules); nothing before.
+std::optional<ListMeasures> MeasureList(const Picture& list) {
+  if (list.width < 2) return std::nullopt;
+  std::vector<int> lines;
+  for (int y = 1; y < list.height && lines.size() < 3; ++y) {
+    if (IsLine(list, 1, y) && !IsLine(list, 1, y - 1)) lines.push_back(y);
+  }
+  if (lines.size() < 3) return std::nullopt;
+  ListMeasures measures{lines[0] + 1, lines[2] - lines[1], 0};
+  for (int x = 1; x < list.width && measures.checkColumn == 0; ++x) {
+    if (IsLine(list, x, measures.header / 2)) measures.checkColumn = x;
+  }
+  if (measures.checkColumn == 0) return std::nullopt;
+  return measures;
+}
 
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
@@ -184,14 +211,19 @@ TEST_F(WholeRoad, ToolsSearchedCheckedAndConfirmedInTheBrowserArriveInTheHostDoc
   const ScreenRect dialog = window->rect;
   Screenshot("1-browser-opened");
 
-  // Search: the selector stand-in answers, the rows arrive in the list (its
-  // first row, below the header, shows text and then stays as it is).
+  // Search: the selector stand-in answers, the rows arrive in the list (two rows
+  // below the header, and then the list stays as it is).
   const ScreenRect list = Area(dialog, kToolList);
-  const ScreenRect firstRow{list.x + kCheckColumnPixels, list.y + kHeaderPixels + 2, list.width / 2,
-                            kRowPixels - 4};
   const auto [searchX, searchY] = Centre(dialog, kSearchButton);
   input.ClickAt(searchX, searchY);
-  ASSERT_TRUE(WaitForSteadyContent(firstRow)) << "no rows after the search";
+  const std::optional<Picture> rows = platform::testing::WaitForSteadyPicture(
+      screen.Display(), list, [](const Picture& picture) { return MeasureList(picture).has_value(); },
+      kStepTimeoutMs);
+  ASSERT_TRUE(rows) << "no rows after the search";
+  const ListMeasures measures = *MeasureList(*rows);
+  const ScreenRect firstRow{list.x + measures.checkColumn, list.y + measures.header + 2, list.width / 2,
+                            measures.row - 4};
+  ASSERT_TRUE(WaitForSteadyContent(firstRow)) << "the first row shows no text";
   // The rows show while the fetch still runs: until its progress dialog has gone, the main
   // dialog takes no input.
   ASSERT_NE(window->pid, 0) << "the browser's window does not name its process";
@@ -206,10 +238,11 @@ TEST_F(WholeRoad, ToolsSearchedCheckedAndConfirmedInTheBrowserArriveInTheHostDoc
   Screenshot("2-search-results");
 
   // Check both rows by their check boxes.
-  const ScreenRect checkColumn{list.x, list.y + kHeaderPixels, kCheckColumnPixels, 2 * kRowPixels};
+  const ScreenRect checkColumn{list.x, list.y + measures.header, measures.checkColumn, 2 * measures.row};
   for (int row = 0; row < 2; ++row) {
     const Picture before = platform::testing::ReadScreen(screen.Display(), checkColumn);
-    input.ClickAt(list.x + kCheckBoxCentrePixels, list.y + kHeaderPixels + row * kRowPixels + kRowPixels / 2);
+    input.ClickAt(list.x + measures.checkColumn / 2,
+                  list.y + measures.header + row * measures.row + measures.row / 2);
     ASSERT_TRUE(WaitForChange(checkColumn, before)) << "row " << row << " not checked";
   }
   Screenshot("3-two-tools-checked");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lumo/foundation/WindowPlacement.h"
+#include "platform/gui/DialogUnits.h"
 #include "platform/gui/Profile.h"
 #include "platform/gui/testing/GuiTest.h"
 
@@ -123,8 +124,8 @@ TEST_F(CxDialogTest, FirstOpeningIsCentredAtTemplateSizeAndClosingStoresThePlace
     minimum = dialog.GetMinSize();
   });
   const wxRect screen = wxDisplay(0u).GetGeometry();
-  EXPECT_EQ(opened.GetSize(),
-            dialog.ConvertDialogToPixels(wxSize(254, 146)) + (opened.GetSize() - dialog.GetClientSize()));
+  EXPECT_EQ(opened.GetSize(), platform::gui::DialogUnitsToPixels(dialog, wxSize(254, 146)) +
+                                  (opened.GetSize() - dialog.GetClientSize()));
   EXPECT_NEAR(opened.GetLeft(), screen.GetLeft() + (screen.GetWidth() - opened.GetWidth()) / 2, 1);
   EXPECT_NEAR(opened.GetTop(), screen.GetTop() + (screen.GetHeight() - opened.GetHeight()) / 2, 1);
   EXPECT_EQ(minimum, opened.GetSize()) << "the creation size is the minimum tracking size";
@@ -155,7 +156,7 @@ TEST_F(CxDialogTest, WithoutASizingBorderAStoredSizeGivesWayToTheTemplateSize) {
   wxSize templateSize;
   RunModal(dialog, [&] {
     opened = dialog.GetRect();
-    templateSize = dialog.ConvertDialogToPixels(wxSize(254, 146));
+    templateSize = platform::gui::DialogUnitsToPixels(dialog, wxSize(254, 146));
   });
   EXPECT_EQ(opened.GetPosition(), wxPoint(50, 60));
   EXPECT_EQ(opened.GetSize(), templateSize + (opened.GetSize() - dialog.GetClientSize()));

@@ -101,6 +101,33 @@ TEST(PolyDiscretize, DegenerateArcsBecomeOneStraightVertex) {
   }
 }
 
+TEST(PolyDiscretize, AnArcOfMorePiecesThanTheCapBecomesItsEndPoint) {
+  // The chord tolerance whose step cuts a quarter of a circle of radius 1000 into `pieces` pieces.
+  const auto toleranceFor = [](double pieces) { return 1000 * (1 - std::cos(kHalfPi / pieces / 2)); };
+  const struct {
+    double pieces;
+    std::size_t vertices;
+    bool withinCap;
+  } cases[] = {{kMaxArcPieces + 0.5, kMaxArcPieces + 1u, true}, {kMaxArcPieces + 1.5, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pieces);
+    Poly ccw = MakePoly({Straight(1000, 0), ArcTo(0, 1000, 0, 0, 1000)});
+    EXPECT_EQ(ccw.Discretize(toleranceFor(c.pieces)), c.withinCap);
+    ASSERT_EQ(ccw.size(), c.vertices);
+    EXPECT_NEAR(ccw.back().point.x, 0, 1e-9);
+    EXPECT_NEAR(ccw.back().point.y, 1000, 1e-9);
+
+    Poly cw = MakePoly({Straight(0, 1000), ArcTo(1000, 0, 0, 0, -1000), Straight(2000, 0)});
+    EXPECT_EQ(cw.Discretize(toleranceFor(c.pieces)), c.withinCap);
+    ASSERT_EQ(cw.size(), c.vertices + 1);
+    EXPECT_NEAR(std::prev(cw.end(), 2)->point.x, 1000, 1e-9);
+    EXPECT_NEAR(std::prev(cw.end(), 2)->point.y, 0, 1e-9);
+  }
+  // Straight vertices alone are always within the cap.
+  Poly straight = MakePoly({Straight(0, 0), Straight(1, 0)});
+  EXPECT_TRUE(straight.Discretize(0.01));
+}
+
 TEST(PolyDiscretize, EndsOnHugeAndNonFiniteArcs) {
   // A radius so large against the tolerance that the piece count leaves the int range.
   Poly huge = MakePoly({Straight(1e15, 0), ArcTo(0, 1e15, 0, 0, 1e15)});

@@ -109,6 +109,9 @@ TEST(Triangulate, GivesNothingForEmptyOrDegenerateFaces) {
       {"two points", MakePoly({Straight(0, 0), Straight(1, 0), Straight(0, 0)}), PolyArray()},
       {"not a number", MakePoly({Straight(0, 0), Straight(NAN, 0), Straight(1, 1), Straight(0, 0)}),
        PolyArray()},
+      // The plate of a tool whose side length is -inf.
+      {"infinite", MakePoly({Straight(0, 0), Straight(NAN, NAN), Straight(NAN, -INFINITY), Straight(0, 0)}),
+       PolyArray()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

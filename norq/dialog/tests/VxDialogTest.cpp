@@ -1,6 +1,7 @@
 #include "norq/dialog/VxDialog.h"
 
 #include "lumo/foundation/WindowPlacement.h"
+#include "platform/gui/DialogUnits.h"
 #include "platform/gui/Profile.h"
 #include "platform/gui/testing/GuiTest.h"
 
@@ -120,7 +121,7 @@ TEST(VxDialog, FirstOpeningIsCentredAtTemplateSizeAndReopensWhereItWasClosed) {
       wxDisplay(wxDisplay::GetFromWindow(&first) == wxNOT_FOUND ? 0u
                                                                 : unsigned(wxDisplay::GetFromWindow(&first)))
           .GetClientArea();
-  EXPECT_EQ(opened.GetSize(), first.ConvertDialogToPixels(wxSize(300, 160)));
+  EXPECT_EQ(opened.GetSize(), platform::gui::DialogUnitsToPixels(first, wxSize(300, 160)));
   EXPECT_NEAR(opened.x + opened.width / 2, area.x + area.width / 2, 1);
   EXPECT_NEAR(opened.y + opened.height / 2, area.y + area.height / 2, 1);
   const wxRect closed(moved.x, moved.y, opened.width + 40, opened.height + 30);
@@ -180,7 +181,7 @@ TEST(VxDialog, StoredPlacementsOpenAsTheRulesSay) {
     });
     PlacementRect expected = c.expected;
     if (expected.right == -1) {
-      const wxSize size = dialog.ConvertDialogToPixels(wxSize(215, 99));
+      const wxSize size = platform::gui::DialogUnitsToPixels(dialog, wxSize(215, 99));
       expected.right = expected.left + size.x;
       expected.bottom = expected.top + size.y;
     }
@@ -202,7 +203,7 @@ TEST(VxDialog, DialogClosedMaximisedReopensMaximisedAndKeepsItsNormalRectangle) 
 TEST(VxDialog, MinimumTrackingSizeIsTheCreationSizeUntilDestroyWindow) {
   ProbeDialog dialog(kResizable);
   ASSERT_TRUE(dialog.Create(kResizable, nullptr));
-  const wxSize created = dialog.ConvertDialogToPixels(wxSize(300, 160));
+  const wxSize created = platform::gui::DialogUnitsToPixels(dialog, wxSize(300, 160));
   EXPECT_EQ(wxSize(dialog.minTrackWidth, dialog.minTrackHeight), created);
   EXPECT_EQ(dialog.GetMinSize(), created);
   dialog.SetSize(created - wxSize(100, 80));

@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 
 namespace platform::gui {
@@ -27,7 +28,7 @@ TEST(DialogTemplate, ControlsKeepIdsTextsKindsAndDialogUnitPlaces) {
   Dialog dialog;
   ASSERT_TRUE(dialog.Create(9201u, nullptr));
 
-  EXPECT_EQ(dialog.GetClientSize(), dialog.ConvertDialogToPixels(wxSize(254, 146)));
+  EXPECT_EQ(dialog.GetClientSize(), DialogUnitsToPixels(dialog, wxSize(254, 146)));
   for (const ControlTemplate& control : FindDialogTemplate(9201u)->controls) {
     wxWindow* window = dialog.FindWindow(control.id);
     ASSERT_NE(window, nullptr) << control.id;
@@ -45,18 +46,74 @@ TEST(DialogTemplate, ControlsKeepIdsTextsKindsAndDialogUnitPlaces) {
   dialog.DestroyWindow();
 }
 
-TEST(DialogTemplate, DialogUnitsScaleWithTheTemplateFont) {
+TEST(DialogTemplate, BaseUnitsAreThoseOfTheTemplateFontOnTheOriginalPlatform) {
+  // Average letter width half an em, line one em; the em is points * dpi / 72, rounded.
+  const struct {
+    double points, dpi;
+    wxSize units;
+  } cases[] = {
+      {12, 96, {8, 16}}, {9, 96, {6, 12}}, {12, 144, {12, 24}}, {10, 120, {9, 17}}, {8, 96, {6, 11}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TemplateBaseUnits(c.points, c.dpi), c.units) << c.points << " pt at " << c.dpi << " dpi";
+  }
+}
+
+TEST(DialogTemplate, DialogUnitsFollowTheTemplateFontNotTheFontThatStandsInForIt) {
   RegisterDialogTemplate(9202u, CheckerLikeTemplate(9));
   RegisterDialogTemplate(9203u, CheckerLikeTemplate(12));
   Dialog small(9202u, nullptr);
   Dialog large(9203u, nullptr);
   ASSERT_TRUE(small.Create(9202u, nullptr));
   ASSERT_TRUE(large.Create(9203u, nullptr));
-  EXPECT_GT(large.GetClientSize().x, small.GetClientSize().x);
-  EXPECT_GT(large.GetClientSize().y, small.GetClientSize().y);
-  // One dialog unit across is a quarter of the average character width.
-  const int charWidth = small.GetCharWidth();
-  EXPECT_NEAR(small.ConvertDialogToPixels(wxSize(400, 0)).x, 100 * charWidth, 100);
+  const double scale = TextDotsPerInch() / 96;
+  EXPECT_NEAR(large.GetClientSize().x, 2 * 254 * scale, 1);  // 8 x 16 pixels at 96 dpi: 2 per unit
+  EXPECT_NEAR(large.GetClientSize().y, 2 * 146 * scale, 1);
+  EXPECT_NEAR(small.GetClientSize().x, 1.5 * 254 * scale, 1);
+  EXPECT_EQ(large.FindWindow(1000)->GetRect(), DialogUnitsToPixels(large, 40, 29, 172, 14));
+  EXPECT_NEAR(large.FindWindow(1000)->GetRect().x, 80 * scale, 1);
+  EXPECT_NEAR(large.FindWindow(1000)->GetRect().height, 28 * scale, 1);
+
+  // A later font (a theme's) leaves the units; a page built from a template of its own has its own.
+  const wxSize units = DialogBaseUnits(large);
+  large.SetFont(wxFont(wxFontInfo(20)));
+  EXPECT_EQ(DialogBaseUnits(large), units);
+  EXPECT_EQ(DialogBaseUnits(*large.FindWindow(1000)), units);
+  auto* page = new wxPanel(&large);
+  BuildFromTemplate(*page, CheckerLikeTemplate(9));
+  EXPECT_EQ(DialogBaseUnits(*page->FindWindow(1000)), DialogBaseUnits(small));
+}
+
+TEST(DialogTemplate, ATextThatWouldNotFitItsControlIsDrawnInASmallerSizeOfItsFont) {
+  const std::string wide = "ホルダー径　　　シャンク径×";
+  RegisterDialogTemplate(9204u,
+                         DialogTemplate("", 200, 120, "MS UI Gothic", 12)
+                             .Add({ControlKind::StaticText, 1001, wide, 7, 10, 88, 9})
+                             .Add({ControlKind::StaticText, 1002, "ホルダー長", 7, 30, 88, 9})
+                             .Add({ControlKind::StaticText, 1003, wide + wide, 7, 50, 88, 30})
+                             .Add({ControlKind::PushButton, 1004, "データ取得最大件数", 7, 90, 60, 14}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9204u, nullptr));
+  const auto points = [&](int id) { return dialog.FindWindow(id)->GetFont().GetFractionalPointSize(); };
+  const auto fits = [&](int id) {
+    wxWindow& control = *dialog.FindWindow(id);
+    return control.GetTextExtent(control.GetLabel()).x < control.GetSize().x;
+  };
+  for (int id : {1001, 1004}) {
+    EXPECT_LT(points(id), 12) << id;
+    EXPECT_GE(points(id), 9) << id;
+    EXPECT_TRUE(fits(id)) << id;
+  }
+  EXPECT_EQ(points(1002), 12);  // fits as it is
+  EXPECT_EQ(points(1003), 12);  // room for more lines: it wraps
+
+  // A text that the program sets later fits the same way, and a short one takes the size back.
+  auto& label = dynamic_cast<wxStaticText&>(*dialog.FindWindow(1002));
+  label.SetLabel(wxString::FromUTF8(wide));
+  EXPECT_EQ(points(1002), points(1001));
+  label.SetLabel("25");
+  EXPECT_EQ(points(1002), 12);
+  dialog.DestroyWindow();
 }
 
 TEST(DialogTemplate, FontFacesMapToTheJapaneseGothicFontAtTheirPointSize) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/textctrl.h>
 
 namespace platform::gui {
@@ -44,7 +45,6 @@ class NameDialog : public Dialog {
   void DoDataExchange(DataExchange& exchange) override {
     Dialog::DoDataExchange(exchange);
     exchange.Control(1005, edit);
-    if (!edit) return;
     if (exchange.saveAndValidate)
       name = edit->GetValue().utf8_string();
     else
@@ -193,6 +193,38 @@ TEST(Dialog, QuestionAnsweredNoKeepsTheDialogOpenAndYesEndsIt) {
   EXPECT_EQ(answers.Shown()[0], (MessageBoxRecord{"cindralVelk", "保存しますか?", MessageButtons::YesNo,
                                                   MessageIcon::Question, MessageAnswer::No}));
   EXPECT_EQ(answers.Shown()[1].answer, MessageAnswer::Yes);
+}
+
+TEST(Dialog, ASizableDialogTallerThanTheScreenOpensWithinItWithItsCornerButtonsInView) {
+  const wxSize screen = wxDisplay(0u).GetClientArea().GetSize();
+  // Twice the screen's height in 12-point units (2 pixels each at 96 dpi, more above).
+  const int tall = screen.y;
+  const auto make = [&](long style) {
+    return DialogTemplate("", 200, tall, "MS UI Gothic", 12, style)
+        .Add(ControlTemplate(ControlKind::PushButton, wxID_OK, "OK", 140, tall - 20, 50, 14).Move(100, 100))
+        .Add(ControlTemplate(ControlKind::ListView, 1000, "", 10, 10, 180, tall - 40).Grow(100, 100));
+  };
+  RegisterDialogTemplate(9301u, make(DialogTemplate::kModalFrame | wxRESIZE_BORDER));
+  RegisterDialogTemplate(9302u, make(DialogTemplate::kModalFrame));
+
+  Dialog sizable;
+  ASSERT_TRUE(sizable.Create(9301u, nullptr));
+  EXPECT_LE(sizable.GetSize().y + 39, screen.y) << "room for a title bar and borders";
+  EXPECT_EQ(sizable.GetClientSize().x, DialogUnitsToPixels(sizable, wxSize(200, 0)).x);
+  const wxRect ok = sizable.FindWindow(wxID_OK)->GetRect();
+  const wxRect list = sizable.FindWindow(1000)->GetRect();
+  EXPECT_EQ(sizable.GetClientSize().y - ok.GetBottom() - 1, DialogUnitsToPixels(sizable, wxSize(0, 6)).y);
+  EXPECT_LT(list.GetBottom(), ok.GetTop());
+  // From there on it grows as any dialog: the button follows the corner.
+  sizable.SetClientSize(sizable.GetClientSize() + wxSize(0, 30));
+  testing::ProcessEvents();
+  EXPECT_EQ(sizable.FindWindow(wxID_OK)->GetRect().y, ok.y + 30);
+  sizable.DestroyWindow();
+
+  Dialog fixed;  // without a sizing border the template's size holds
+  ASSERT_TRUE(fixed.Create(9302u, nullptr));
+  EXPECT_EQ(fixed.GetClientSize(), DialogUnitsToPixels(fixed, wxSize(200, tall)));
+  fixed.DestroyWindow();
 }
 
 }  // namespace

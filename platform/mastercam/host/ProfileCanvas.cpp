@@ -3,11 +3,12 @@
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/mastercam/Document.h"
+#include "platform/mastercam/host/ProfilePoints.h"
 
 namespace platform::mastercam {
 namespace {
@@ -15,24 +16,9 @@ namespace {
 constexpr int kMarginPixels = 20;
 constexpr int kLabelPixels = 18;
 constexpr int kGapPixels = 16;
-constexpr int kArcSteps = 32;
 
 // A drawn polyline in document millimetres.
-using Polyline = std::vector<wxRealPoint>;
-
-Polyline PolylineOf(const McEntity& entity) {
-  if (entity.kind == kMcLineKind) {
-    return {{entity.line.end1.x, entity.line.end1.y}, {entity.line.end2.x, entity.line.end2.y}};
-  }
-  Polyline points;
-  const McArc3d& arc = entity.arc;
-  for (int i = 0; i <= kArcSteps; ++i) {
-    const double angle = arc.startAngle + arc.sweep * i / kArcSteps;
-    points.emplace_back(arc.centre.x + arc.radius * std::cos(angle),
-                        arc.centre.y + arc.radius * std::sin(angle));
-  }
-  return points;
-}
+using Polyline = std::vector<McPoint2d>;
 
 struct Group {
   int level = 0;
@@ -62,8 +48,8 @@ void ProfileCanvas::OnPaint(wxPaintEvent&) {
   for (const McEntity& entity : document_.entities) {
     Group& group = groups[entity.level];
     group.level = entity.level;
-    group.lines.push_back(PolylineOf(entity));
-    for (const wxRealPoint& p : group.lines.back()) {
+    group.lines.push_back(EntityPoints(entity));
+    for (const McPoint2d& p : group.lines.back()) {
       group.minX = std::min(group.minX, p.x);
       group.maxX = std::max(group.maxX, p.x);
       group.minY = std::min(group.minY, p.y);
@@ -85,25 +71,27 @@ void ProfileCanvas::OnPaint(wxPaintEvent&) {
   const double usableHeight = std::max(size.y - 2 * kMarginPixels - kLabelPixels, 1);
   const double scale =
       std::min(usableWidth / std::max(totalWidth, 1e-9), usableHeight / std::max(tallest, 1e-9));
-  const int baseline = kMarginPixels + static_cast<int>(tallest * scale);
+  // Finite points far apart can still give no finite scale.
+  const int baseline = kMarginPixels + PixelOf(tallest * scale).value_or(0);
 
   int left = kMarginPixels;
   dc.SetPen(wxPen(*wxBLUE, 2));
   for (const auto& [level, group] : groups) {
     for (const Polyline& line : group.lines) {
       std::vector<wxPoint> pixels;
-      for (const wxRealPoint& p : line) {
-        pixels.emplace_back(left + static_cast<int>((p.x - group.minX) * scale),
-                            baseline - static_cast<int>((p.y - group.minY) * scale));
+      for (const McPoint2d& p : line) {
+        const std::optional<int> x = PixelOf((p.x - group.minX) * scale);
+        const std::optional<int> y = PixelOf((p.y - group.minY) * scale);
+        if (x && y) pixels.emplace_back(left + *x, baseline - *y);
       }
-      dc.DrawLines(static_cast<int>(pixels.size()), pixels.data());
+      if (pixels.size() >= 2) dc.DrawLines(static_cast<int>(pixels.size()), pixels.data());
     }
     const auto named = document_.levels.find(level);
     const wxString label = wxString::FromUTF8(
         std::to_string(level) + (named == document_.levels.end() ? std::string() : " " + named->second.name));
     dc.DrawText(label, left, baseline + 4);
     // The next profile starts after this one and its label.
-    const int drawnWidth = static_cast<int>((group.maxX - group.minX) * scale);
+    const int drawnWidth = PixelOf((group.maxX - group.minX) * scale).value_or(0);
     left += std::max(drawnWidth, dc.GetTextExtent(label).x) + kGapPixels;
   }
 }

@@ -1,0 +1,193 @@
+// Every dialog of the system on a laptop's screen of 1366 x 768 at 96 dpi: opened at its
+// template size, with room for a desktop's title bar and borders, it lies on the screen, and
+// GTK needs no more room for any label, value or button than the dialog gives it. A
+// screenshot of each is saved in the build folder. The checker's dialog and the selector's
+// stand-in, which the browser starts, are in the table too.
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "browser/gui/BrowserResources.h"
+#include "browser/gui/CAboutDlg.h"
+#include "browser/gui/CcindralVelkDlg.h"
+#include "browser/gui/DlgDetail.h"
+#include "browser/gui/Dlg_0_option.h"
+#include "browser/gui/Dlg_ListHeader.h"
+#include "browser/gui/Dlg_stopDB.h"
+#include "browser/tests/gui/DetailFixture.h"
+#include "browser/tests/gui/MainDialogFixture.h"
+#include "checker/CheckerResources.h"
+#include "checker/CindralCheckerDlg.h"
+#include "platform/gui/FindControl.h"
+#include "platform/gui/testing/WindowScreenshot.h"
+#include "platform/selector/SelectorDialog.h"
+
+namespace browser::testing {
+namespace {
+
+namespace gui_testing = platform::gui::testing;
+
+const wxSize kLaptopScreen(1366, 768);
+// What a desktop draws around a dialog at 96 dpi: a title bar and thin borders. Xvfb has no
+// window manager, so the windows here have none of their own.
+const wxSize kFrame(2 * 8, 31 + 8);
+
+using Inspect = std::function<void(wxTopLevelWindow& dialog, const std::string& name)>;
+
+class DialogFit : public MainDialogTestOn<DetailDialogTest> {
+ protected:
+  // Waits until `dialog` is on the screen and has painted, then checks it.
+  static void ExpectFits(wxTopLevelWindow& dialog, const std::string& name) {
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); })) << name;
+    gui_testing::ProcessEvents(100);
+    const wxRect outer = dialog.GetScreenRect();
+    std::printf("%s: %d x %d\n", name.c_str(), outer.width, outer.height);
+    EXPECT_LE(outer.width + kFrame.x, kLaptopScreen.x) << name;
+    EXPECT_LE(outer.height + kFrame.y, kLaptopScreen.y) << name;
+    EXPECT_TRUE(wxDisplay(&dialog).GetGeometry().Contains(outer)) << name << " is not wholly on the screen";
+    ExpectRoomForEveryControl(dialog, wxRect(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize()),
+                              name);
+    EXPECT_TRUE(gui_testing::SaveScreenshot(dialog, "dialog-fit-" + name + ".png")) << name;
+  }
+
+  // Each shown control lies where the dialog shows it whole (within every window around it),
+  // and GTK needs no more room than the control has for its text and padding: for a label, a
+  // button, a check box or a radio button with room for one line, for a one-line edit's
+  // height and its value.
+  static void ExpectRoomForEveryControl(wxWindow& parent, const wxRect& shownArea, const std::string& name) {
+    for (wxWindow* control : parent.GetChildren()) {
+      if (!control->IsShown() || control->IsTopLevel()) continue;
+      const std::string where = name + ": " +
+                                wxString(control->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
+                                control->GetLabel().utf8_string() + "\"";
+      const wxRect rect = control->GetScreenRect();
+      // A picture may be cut, as the checker's band is by design; a page is only the ground.
+      if (!dynamic_cast<wxStaticBitmap*>(control) && !dynamic_cast<wxPanel*>(control)) {
+        EXPECT_TRUE(shownArea.Contains(rect))
+            << where << " at " << Text(rect) << " outside " << Text(shownArea);
+      }
+      const wxSize room = control->GetSize();
+      const wxSize needed = control->GetBestSize();
+      const auto* edit = dynamic_cast<wxTextCtrl*>(control);
+      if (edit && !edit->IsMultiLine()) {
+        EXPECT_LE(needed.y, room.y) << where;
+        EXPECT_LE(edit->GetTextExtent(edit->GetValue()).x, room.x - 4)
+            << where << " value " << edit->GetValue();
+      }
+      const bool oneLine = room.y < 2 * control->GetCharHeight();
+      if ((dynamic_cast<wxButton*>(control) || dynamic_cast<wxCheckBox*>(control) ||
+           dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxStaticText*>(control)) &&
+          oneLine) {
+        EXPECT_LE(needed.x, room.x) << where;
+        EXPECT_LE(needed.y, room.y) << where;
+      }
+      if (!dynamic_cast<wxListCtrl*>(control)) {
+        ExpectRoomForEveryControl(*control, shownArea.Intersect(control->GetScreenRect()), name);
+      }
+    }
+  }
+
+  static std::string Text(const wxRect& rect) {
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+           std::to_string(rect.height);
+  }
+
+  // Runs a modal dialog with `inspect` inside its loop, then closes it.
+  template <typename Dialog>
+  static void RunModal(Dialog& dialog, const std::string& name, const Inspect& inspect) {
+    gui_testing::WhileModal([&] {
+      inspect(dialog, name);
+      dialog.EndDialog(wxID_CANCEL);
+    });
+    dialog.DoModal();
+  }
+};
+
+TEST_F(DialogFit, EveryDialogFitsALaptopScreenWithEveryTextReadable) {
+  const struct {
+    const char* name;
+    std::function<void(const Inspect&)> open;
+  } dialogs[] = {
+      {"main",
+       [&](const Inspect& inspect) {
+         RunDialog({}, [&](CcindralVelkDlg& dialog) { inspect(dialog, "main"); });
+       }},
+      {"detail",
+       [&](const Inspect& inspect) {
+         DlgDetail dialog;
+         dialog.toolItem = FetchRow(kQuoteTool);
+         RunModal(dialog, "detail", [&](wxTopLevelWindow& shown, const std::string& name) {
+           auto& list = platform::gui::FindControl<wxListCtrl>(shown, DlgDetail::kConditionList);
+           ASSERT_TRUE(gui_testing::WaitFor(
+               [&] { return list.GetItemCount() > 0 && list.GetItemText(0).utf8_string() != kLoading; }));
+           inspect(shown, name);
+         });
+       }},
+      {"options",
+       [&](const Inspect& inspect) {
+         Dlg_0_option dialog(nullptr, work.Path().string());
+         RunModal(dialog, "options", [&](wxTopLevelWindow& shown, const std::string& name) {
+           auto& tab = platform::gui::FindControl<wxNotebook>(shown, Dlg_0_option::kTab);
+           for (std::size_t page = 0; page < tab.GetPageCount(); ++page) {
+             tab.SetSelection(page);
+             inspect(shown, name + "-" + std::to_string(page + 1));
+           }
+         });
+       }},
+      {"list-header",
+       [&](const Inspect& inspect) {
+         Dlg_ListHeader dialog(nullptr, WorkFile("cindralHeader.txt"));
+         RunModal(dialog, "list-header", inspect);
+       }},
+      {"progress",
+       [&](const Inspect& inspect) {
+         Dlg_stopDB dialog(nullptr);
+         ASSERT_TRUE(dialog.Create(IDD_STOPDB, nullptr));
+         dialog.progressText->SetLabel("600/644");
+         dialog.Show();
+         inspect(dialog, "progress");
+         dialog.DestroyWindow();
+       }},
+      {"about",
+       [&](const Inspect& inspect) {
+         CAboutDlg dialog(nullptr);
+         RunModal(dialog, "about", inspect);
+       }},
+      {"checker",
+       [&](const Inspect& inspect) {
+         checker::RegisterCheckerTemplates();
+         CCindralCheckerDlg dialog;
+         RunModal(dialog, "checker", inspect);
+       }},
+      {"selector",
+       [&](const Inspect& inspect) {
+         platform::selector::SelectorDialog dialog(nullptr,
+                                                   {{1, "アサヒナ工具製作所"}, {3, "東雲ツーリング"}});
+         gui_testing::WhileModal([&] {
+           inspect(dialog, "selector");
+           dialog.EndModal(wxID_CANCEL);
+         });
+         dialog.ShowModal();
+       }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    dialog.open(ExpectFits);
+  }
+}
+
+}  // namespace
+}  // namespace browser::testing

@@ -1,0 +1,97 @@
+#include "platform/gui/TemplateControlFit.h"
+
+#include <dlfcn.h>
+#include <wx/textctrl.h>
+#include <wx/window.h>
+
+#include "platform/gui/DialogTemplate.h"
+
+namespace platform::gui {
+namespace {
+
+// The toolkit came with wx; its style calls are looked up in the process.
+struct StyleCalls {
+  void* (*newProvider)() = nullptr;
+  int (*loadProvider)(void* provider, const char* css, long length, void** error) = nullptr;
+  void* (*styleOf)(void* widget) = nullptr;
+  void (*addProvider)(void* style, void* provider, unsigned priority) = nullptr;
+
+  static const StyleCalls& Get() {
+    static const StyleCalls calls = [] {
+      StyleCalls found;
+      found.newProvider =
+          reinterpret_cast<decltype(newProvider)>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+      found.loadProvider =
+          reinterpret_cast<decltype(loadProvider)>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+      found.styleOf =
+          reinterpret_cast<decltype(styleOf)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
+      found.addProvider =
+          reinterpret_cast<decltype(addProvider)>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider"));
+      return found;
+    }();
+    return calls;
+  }
+  bool Found() const { return newProvider && loadProvider && styleOf && addProvider; }
+};
+
+// Above the application's own styles (wx's per-widget ones), below the user's.
+constexpr unsigned kPriority = 601;
+
+// A style provider for `css`, made once for the process; null without the toolkit.
+void* Provider(const char* css) {
+  const StyleCalls& calls = StyleCalls::Get();
+  if (!calls.Found()) return nullptr;
+  void* provider = calls.newProvider();
+  calls.loadProvider(provider, css, -1, nullptr);
+  return provider;
+}
+
+void Apply(wxWindow& control, void* provider) {
+  const StyleCalls& calls = StyleCalls::Get();
+  if (provider && control.GetHandle())
+    calls.addProvider(calls.styleOf(control.GetHandle()), provider, kPriority);
+}
+
+wxSize TextSize(const wxWindow& control, const wxFont& font) {
+  wxSize size;
+  control.GetTextExtent(control.GetLabel(), &size.x, &size.y, nullptr, nullptr, &font);
+  return size;
+}
+
+}  // namespace
+
+void UseTemplatePadding(wxWindow& control, ControlKind kind) {
+  static void* const textButton = Provider("* { min-height: 0; min-width: 0; padding: 0 4px; }");
+  static void* const imageButton = Provider("* { min-height: 0; min-width: 0; padding: 0; }");
+  static void* const edit = Provider("* { min-height: 0; padding: 0 4px; }");
+  if (kind == ControlKind::PushButton || kind == ControlKind::DefPushButton) {
+    Apply(control, control.GetLabel().empty() ? imageButton : textButton);
+  }
+  const auto* text = dynamic_cast<const wxTextCtrl*>(&control);
+  if (kind == ControlKind::Edit && text && !text->IsMultiLine()) Apply(control, edit);
+}
+
+wxSize RoomBesidesText(const wxWindow& control) {
+  const wxSize room = control.GetSize();
+  const wxSize best = control.GetBestSize();
+  const wxSize text = TextSize(control, control.GetFont());
+  return wxSize(best.x > room.x ? best.x - text.x : 0, best.y > room.y ? best.y - text.y : 0);
+}
+
+void FitFont(wxWindow& control, const wxFont& font, const wxSize& besides,
+             const std::function<void(const wxFont&)>& setFont) {
+  const wxSize room = control.GetSize();
+  wxFont fitting(font);
+  if (!control.GetLabel().empty() && room.y < 2 * TextSize(control, font).y) {
+    const double smallest = font.GetFractionalPointSize() * 0.75;
+    for (;;) {
+      const wxSize needed = TextSize(control, fitting) + besides;
+      if ((needed.x <= room.x && needed.y <= room.y) || fitting.GetFractionalPointSize() - 0.5 < smallest)
+        break;
+      fitting.SetFractionalPointSize(fitting.GetFractionalPointSize() - 0.5);
+    }
+  }
+  if (fitting != control.GetFont()) setFont(fitting);
+}
+
+}  // namespace platform::gui

@@ -1,0 +1,35 @@
+#pragma once
+// A template control made readable in the room that its template gives it. The template sized
+// its controls for the original platform's font and controls; here the stand-in font draws
+// most texts wider and a little taller, and GTK pads buttons and edits more:
+// - buttons and one-line edits take little padding and none of the theme's minimum sizes, so
+//   that their text has the room;
+// - a one-line text (of a label, a button, a check box or a radio button) that still does not
+//   fit is drawn in a smaller size of its font, in half points, down to three quarters of that
+//   size. A label with room for more lines wraps instead.
+
+#include <wx/font.h>
+
+#include <functional>
+
+class wxWindow;
+
+namespace platform::gui {
+
+enum class ControlKind;
+
+// The padding of `kind` on `control`, which the template made.
+void UseTemplatePadding(wxWindow& control, ControlKind kind);
+
+// What `control` needs besides its text (padding, a check box's box), as far as it needs more
+// than its size; measured once the toolkit has taken its font and text, as on creation (it
+// takes a new font into its sizes only later).
+wxSize RoomBesidesText(const wxWindow& control);
+
+// Gives `control`, through `setFont`, the largest size of `font` in which its text and
+// `besides` fit the control's size (the smallest size tried when none does; `font` itself
+// for a text with room for more lines).
+void FitFont(wxWindow& control, const wxFont& font, const wxSize& besides,
+             const std::function<void(const wxFont&)>& setFont);
+
+}  // namespace platform::gui

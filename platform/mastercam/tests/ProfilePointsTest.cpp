@@ -1,0 +1,57 @@
+#include "platform/mastercam/host/ProfilePoints.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace platform::mastercam;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+McEntity Line(double x1, double y1, double x2, double y2) {
+  McEntity entity;
+  entity.kind = kMcLineKind;
+  entity.line = {{x1, y1, 0}, {x2, y2, 0}};
+  return entity;
+}
+
+McEntity Arc(double radius, double sweep) {
+  McEntity entity;
+  entity.kind = kMcArcKind;
+  entity.arc.centre = {1, 2, 0};
+  entity.arc.radius = radius;
+  entity.arc.sweep = sweep;
+  return entity;
+}
+
+TEST(ProfilePoints, PointsThatAreNotFiniteAreLeftOut) {
+  const auto line = EntityPoints(Line(NAN, 0, 3, 4));
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0].x, 3);
+  EXPECT_EQ(line[0].y, 4);
+  EXPECT_TRUE(EntityPoints(Line(1, kInf, -kInf, 0)).empty());
+  EXPECT_EQ(EntityPoints(Line(1, 1e308, -1e308, 0)).size(), 2u);
+
+  const auto quarter = EntityPoints(Arc(2, M_PI / 2));
+  ASSERT_EQ(quarter.size(), 33u);
+  EXPECT_DOUBLE_EQ(quarter.front().x, 3);
+  EXPECT_NEAR(quarter.back().x, 1, 1e-12);
+  EXPECT_DOUBLE_EQ(quarter.back().y, 4);
+  EXPECT_TRUE(EntityPoints(Arc(NAN, M_PI)).empty());
+  EXPECT_TRUE(EntityPoints(Arc(kInf, M_PI)).empty());
+  EXPECT_TRUE(EntityPoints(Arc(2, NAN)).empty());
+}
+
+TEST(ProfilePoints, APixelIsAnIntOnlyForAFinitePositionOnAnyScreen) {
+  EXPECT_EQ(PixelOf(12.7), 12);
+  EXPECT_EQ(PixelOf(-3.5), -3);
+  EXPECT_EQ(PixelOf(0), 0);
+  for (double position : {double(NAN), kInf, -kInf, 1e300, -3e9}) {
+    EXPECT_EQ(PixelOf(position), std::nullopt) << position;
+  }
+}
+
+}  // namespace
