@@ -61,7 +61,8 @@ class Catalogue : public SearchCatalogue {
     const std::string base = condition.substr(0, paging);
     const int offset = std::stoi(condition.substr(condition.find(" offset ") + 8));
     if (failingPages.contains({base, offset})) return CindralLib::CANNOTCONNECT;
-    for (int n = offset; n < std::min(offset + kPageSize, counts.at(base)); ++n) {
+    const int end = ignoresPaging ? counts.at(base) : std::min(offset + kPageSize, counts.at(base));
+    for (int n = offset; n < end; ++n) {
       tools.emplace_back();
       tools.back().ID = base + "#" + std::to_string(n);
     }
@@ -70,6 +71,7 @@ class Catalogue : public SearchCatalogue {
 
   int connectResult = CindralLib::DBRESULT_OK;
   std::map<std::string, int> counts;
+  bool ignoresPaging = false;                          // each page brings every tool from its offset on
   std::set<std::pair<std::string, int>> failingPages;  // condition and offset
   CindralLib::MakerMap makers;
   int makersResult = CindralLib::DBRESULT_OK;
@@ -310,6 +312,19 @@ TEST_F(SearchRoadCases, EveryWayASearchGoes) {
     EXPECT_EQ(list.rows, c.rowsAfter);
     EXPECT_FALSE(catalogue.open) << "the connection outlived the search";
   }
+}
+
+// A condition that silences the paging clause makes every page bring the rest of the tools.
+TEST_F(SearchRoadCases, APageAddsNoMoreThanTheTenRowsItAskedFor) {
+  Catalogue catalogue;
+  catalogue.counts = {{"where LIMIT ", 25}};
+  catalogue.ignoresPaging = true;
+  Selector selector({{"where LIMIT "}});
+  List list(catalogue, {});
+  Messages messages;
+  SearchRoad(messages.Seam(), selector, catalogue, list, Memory()).Run();
+  EXPECT_EQ(list.rows, Rows("where LIMIT ", 25)) << "each tool once, in the order of the pages";
+  EXPECT_EQ(list.progress, (std::vector<std::string>{"0/25", "10/25", "20/25"}));
 }
 
 TEST_F(SearchRoadCases, TheMakerFileIsWrittenAtTheFirstSearchThatCanWriteItAndNeverAgain) {
