@@ -14,8 +14,8 @@ namespace {
 const wxSize kTypicalFrame(2 * 8, 31 + 8);
 
 // The client size that `window` opens at: its template's, or for a dialog with a sizing
-// border as much of it as the screen holds with the frame (the original platform limits a
-// sizing window's size at creation to the largest it can be dragged to, the screen's).
+// border as much of it as the screen holds with the frame (on Windows a sizing window's size
+// at creation is limited to the largest it can be dragged to, the screen's).
 wxSize OpeningClientSize(const wxTopLevelWindow& window) {
   const wxSize client = window.GetClientSize();
   if (!window.HasFlag(wxRESIZE_BORDER)) return client;

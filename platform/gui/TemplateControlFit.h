@@ -1,6 +1,6 @@
 #pragma once
 // A template control made readable in the room that its template gives it. The template sized
-// its controls for the original platform's font and controls; here the stand-in font draws
+// its controls for the font and controls they have on Windows; here the stand-in font draws
 // most texts wider and a little taller, and GTK pads buttons and edits more:
 // - buttons and one-line edits take little padding and none of the theme's minimum sizes, so
 //   that their text has the room;

@@ -46,7 +46,7 @@ TEST(DialogTemplate, ControlsKeepIdsTextsKindsAndDialogUnitPlaces) {
   dialog.DestroyWindow();
 }
 
-TEST(DialogTemplate, BaseUnitsAreThoseOfTheTemplateFontOnTheOriginalPlatform) {
+TEST(DialogTemplate, BaseUnitsAreThoseOfTheTemplateFontOnWindows) {
   // Average letter width half an em, line one em; the em is points * dpi / 72, rounded.
   const struct {
     double points, dpi;
