@@ -6,12 +6,10 @@
 
 #include <algorithm>
 
+#include "platform/gui/ScreenRoom.h"
+
 namespace platform::gui {
 namespace {
-
-// What a desktop draws around a dialog at 96 dpi, a title bar and borders, while the window
-// manager has not told it.
-const wxSize kTypicalFrame(2 * 8, 31 + 8);
 
 // The client size that `window` opens at: its template's, or for a dialog with a sizing
 // border as much of it as the screen holds with the frame (on Windows a sizing window's size
@@ -71,16 +69,16 @@ bool Dialog::CreateFromTemplate() {
   }
   SetMinSize(wxDefaultSize);
   SizeFromTemplate(*this, *dialog);
-  const wxSize opening = OpeningClientSize(*this);
-  SetClientSize(opening);
   windowCreated = true;
-  const wxRect rect = GetRect();
+  // The controls take their template places; a dialog that opens smaller moves them after.
+  const wxSize opening = OpeningClientSize(*this);
+  const wxRect rect(GetPosition(), opening + (GetSize() - GetClientSize()));
   if (OnCreate({rect.x, rect.y, rect.width, rect.height, GetWindowStyleFlag()}) == -1) {
     windowCreated = false;
     return false;
   }
   UpdateMinMaxInfo();
-  layout = BuildFromTemplate(*this, *dialog);
+  layout = CreateTemplateControls(*this, *dialog);
   if (GetClientSize() != opening) {
     SetClientSize(opening);
     if (layout) layout->OpenAtCurrentSize();

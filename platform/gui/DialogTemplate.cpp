@@ -176,8 +176,7 @@ void SizeFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
   window.SetClientSize(DialogUnitsToPixels(window, wxSize(dialog.width, dialog.height)));
 }
 
-std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
-  SizeFromTemplate(window, dialog);
+std::unique_ptr<DynamicLayout> CreateTemplateControls(wxWindow& window, const DialogTemplate& dialog) {
   std::unique_ptr<DynamicLayout> layout;
   for (const ControlTemplate& control : dialog.controls) {
     wxWindow* made = CreateTemplateControl(window, control);
@@ -186,6 +185,11 @@ std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogT
     layout->Add(*made, control.move, control.grow);
   }
   return layout;
+}
+
+std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
+  SizeFromTemplate(window, dialog);
+  return CreateTemplateControls(window, dialog);
 }
 
 void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog) {

@@ -1,37 +1,33 @@
 #include "platform/gui/TemplateControlFit.h"
 
-#include <dlfcn.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/ToolkitCall.h"
 
 namespace platform::gui {
 namespace {
 
-// The toolkit came with wx; its style calls are looked up in the process.
+// The toolkit's style calls.
 struct StyleCalls {
   void* (*newProvider)() = nullptr;
   int (*loadProvider)(void* provider, const char* css, long length, void** error) = nullptr;
   void* (*styleOf)(void* widget) = nullptr;
   void (*addProvider)(void* style, void* provider, unsigned priority) = nullptr;
+  bool found = false;
 
   static const StyleCalls& Get() {
     static const StyleCalls calls = [] {
-      StyleCalls found;
-      found.newProvider =
-          reinterpret_cast<decltype(newProvider)>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-      found.loadProvider =
-          reinterpret_cast<decltype(loadProvider)>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-      found.styleOf =
-          reinterpret_cast<decltype(styleOf)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
-      found.addProvider =
-          reinterpret_cast<decltype(addProvider)>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider"));
-      return found;
+      StyleCalls toolkit;
+      toolkit.found = LookUpToolkit("gtk_css_provider_new", toolkit.newProvider) &&
+                      LookUpToolkit("gtk_css_provider_load_from_data", toolkit.loadProvider) &&
+                      LookUpToolkit("gtk_widget_get_style_context", toolkit.styleOf) &&
+                      LookUpToolkit("gtk_style_context_add_provider", toolkit.addProvider);
+      return toolkit;
     }();
     return calls;
   }
-  bool Found() const { return newProvider && loadProvider && styleOf && addProvider; }
 };
 
 // Above the application's own styles (wx's per-widget ones), below the user's.
@@ -40,7 +36,7 @@ constexpr unsigned kPriority = 601;
 // A style provider for `css`, made once for the process; null without the toolkit.
 void* Provider(const char* css) {
   const StyleCalls& calls = StyleCalls::Get();
-  if (!calls.Found()) return nullptr;
+  if (!calls.found) return nullptr;
   void* provider = calls.newProvider();
   calls.loadProvider(provider, css, -1, nullptr);
   return provider;

@@ -32,6 +32,7 @@
 #include "checker/CheckerResources.h"
 #include "checker/CindralCheckerDlg.h"
 #include "platform/gui/FindControl.h"
+#include "platform/gui/ScreenRoom.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/selector/SelectorDialog.h"
 
@@ -40,10 +41,9 @@ namespace {
 
 namespace gui_testing = platform::gui::testing;
 
+using platform::gui::kTypicalFrame;
+
 const wxSize kLaptopScreen(1366, 768);
-// What a desktop draws around a dialog at 96 dpi: a title bar and thin borders. Xvfb has no
-// window manager, so the windows here have none of their own.
-const wxSize kFrame(2 * 8, 31 + 8);
 
 using Inspect = std::function<void(wxTopLevelWindow& dialog, const std::string& name)>;
 
@@ -55,8 +55,8 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
     gui_testing::ProcessEvents(100);
     const wxRect outer = dialog.GetScreenRect();
     std::printf("%s: %d x %d\n", name.c_str(), outer.width, outer.height);
-    EXPECT_LE(outer.width + kFrame.x, kLaptopScreen.x) << name;
-    EXPECT_LE(outer.height + kFrame.y, kLaptopScreen.y) << name;
+    EXPECT_LE(outer.width + kTypicalFrame.x, kLaptopScreen.x) << name;
+    EXPECT_LE(outer.height + kTypicalFrame.y, kLaptopScreen.y) << name;
     EXPECT_TRUE(wxDisplay(&dialog).GetGeometry().Contains(outer)) << name << " is not wholly on the screen";
     ExpectRoomForEveryControl(dialog, wxRect(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize()),
                               name);
