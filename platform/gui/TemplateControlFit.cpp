@@ -3,6 +3,9 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/ToolkitCall.h"
 
@@ -48,6 +51,16 @@ void Apply(wxWindow& control, void* provider) {
     calls.addProvider(calls.styleOf(control.GetHandle()), provider, kPriority);
 }
 
+// The smallest size that a text is drawn in to fit its control: kanji blur below it.
+constexpr double kSmallestPoints = 9;
+
+// The height of one line of text in `font`, as the toolkit measures a character's height.
+int LineHeight(const wxWindow& control, const wxFont& font) {
+  int height = 0;
+  control.GetTextExtent(wxS("H"), nullptr, &height, nullptr, nullptr, &font);
+  return height;
+}
+
 wxSize TextSize(const wxWindow& control, const wxFont& font) {
   wxSize size;
   control.GetTextExtent(control.GetLabel(), &size.x, &size.y, nullptr, nullptr, &font);
@@ -78,13 +91,13 @@ void FitFont(wxWindow& control, const wxFont& font, const wxSize& besides,
              const std::function<void(const wxFont&)>& setFont) {
   const wxSize room = control.GetSize();
   wxFont fitting(font);
-  if (!control.GetLabel().empty() && room.y < 2 * TextSize(control, font).y) {
-    const double smallest = font.GetFractionalPointSize() * 0.75;
-    for (;;) {
+  if (!control.GetLabel().empty() && room.y < 2 * LineHeight(control, font)) {
+    // Whole points: the toolkit draws no other sizes.
+    const double smallest = std::min(font.GetFractionalPointSize(), kSmallestPoints);
+    while (fitting.GetFractionalPointSize() > smallest) {
       const wxSize needed = TextSize(control, fitting) + besides;
-      if ((needed.x <= room.x && needed.y <= room.y) || fitting.GetFractionalPointSize() - 0.5 < smallest)
-        break;
-      fitting.SetFractionalPointSize(fitting.GetFractionalPointSize() - 0.5);
+      if (needed.x <= room.x && needed.y <= room.y) break;
+      fitting.SetFractionalPointSize(std::max(smallest, std::ceil(fitting.GetFractionalPointSize()) - 1));
     }
   }
   if (fitting != control.GetFont()) setFont(fitting);

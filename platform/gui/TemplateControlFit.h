@@ -4,9 +4,11 @@
 // most texts wider and a little taller, and GTK pads buttons and edits more:
 // - buttons and one-line edits take little padding and none of the theme's minimum sizes, so
 //   that their text has the room;
-// - a one-line text (of a label, a button, a check box or a radio button) that still does not
-//   fit is drawn in a smaller size of its font, in half points, down to three quarters of that
-//   size. A label with room for more lines wraps instead.
+// - a text (of a label, a button, a check box or a radio button) in a control with room for
+//   fewer than two of its lines that still does not fit is drawn in a smaller size of its font,
+//   in whole points (the toolkit draws no other sizes), never below 9 points, where kanji
+//   would blur: a text that does not fit even there is drawn at 9 points (or at its own size,
+//   when that is smaller). A label with room for more lines wraps instead.
 
 #include <wx/font.h>
 

@@ -31,6 +31,7 @@
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "checker/CheckerResources.h"
 #include "checker/CindralCheckerDlg.h"
+#include "platform/gui/DialogUnits.h"
 #include "platform/gui/FindControl.h"
 #include "platform/gui/ScreenRoom.h"
 #include "platform/gui/testing/WindowScreenshot.h"
@@ -44,6 +45,8 @@ namespace gui_testing = platform::gui::testing;
 using platform::gui::kTypicalFrame;
 
 const wxSize kLaptopScreen(1366, 768);
+// The smallest size that a text is drawn in to fit its control.
+constexpr double kSmallestPoints = 9;
 
 using Inspect = std::function<void(wxTopLevelWindow& dialog, const std::string& name)>;
 
@@ -92,12 +95,21 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
            dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxStaticText*>(control)) &&
           oneLine) {
         EXPECT_LE(needed.x, room.x) << where;
-        EXPECT_LE(needed.y, room.y) << where;
+        EXPECT_LE(needed.y - RoomThatMayGo(*control), room.y) << where;
       }
       if (!dynamic_cast<wxListCtrl*>(control)) {
         ExpectRoomForEveryControl(*control, shownArea.Intersect(control->GetScreenRect()), name);
       }
     }
+  }
+
+  // A text drawn at the smallest size, which fits no smaller, may lose the room that its line
+  // keeps beyond the em of its letters.
+  static int RoomThatMayGo(const wxWindow& control) {
+    const double points = control.GetFont().GetFractionalPointSize();
+    if (points > kSmallestPoints) return 0;
+    return control.GetCharHeight() -
+           platform::gui::TemplateBaseUnits(points, platform::gui::TextDotsPerInch()).y;
   }
 
   static std::string Text(const wxRect& rect) {

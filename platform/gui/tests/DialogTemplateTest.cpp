@@ -116,6 +116,28 @@ TEST(DialogTemplate, ATextThatWouldNotFitItsControlIsDrawnInASmallerSizeOfItsFon
   dialog.DestroyWindow();
 }
 
+TEST(DialogTemplate, ALabelWithRoomForMoreLinesKeepsItsSizeAndNoTextIsDrawnBelowNinePoints) {
+  RegisterDialogTemplate(
+      9205u,
+      DialogTemplate("", 254, 146, "MS Shell Dlg", 9)
+          // Room for three lines of 12 points (the checker's result text in the theme's font).
+          .Add({ControlKind::StaticText, 1001, "", 45, 56, 159, 34})
+          .Add({ControlKind::StaticText, 1002, "ホルダー径　　　シャンク径×", 7, 10, 88, 9})
+          .Add({ControlKind::PushButton, 1003, "Cindralサーバー接続チェックを実行...", 40, 29, 60, 14}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9205u, nullptr));
+  const auto points = [&](int id) { return dialog.FindWindow(id)->GetFont().GetFractionalPointSize(); };
+  auto& result = dynamic_cast<wxStaticText&>(*dialog.FindWindow(1001));
+  result.SetFont(TemplateFont("MS UI Gothic", 12));
+  // Its first line wraps.
+  result.SetLabel(wxString::FromUTF8("Cindralサーバーへ正常に接続できました。\nこの環境で使用できます。"));
+  EXPECT_EQ(points(1001), 12);
+  // Too wide for their controls even at 9 points: drawn at 9, which their template gave.
+  EXPECT_EQ(points(1002), 9);
+  EXPECT_EQ(points(1003), 9);
+  dialog.DestroyWindow();
+}
+
 TEST(DialogTemplate, FontFacesMapToTheJapaneseGothicFontAtTheirPointSize) {
   const struct {
     const char* face;
