@@ -81,26 +81,23 @@ void UseTemplatePadding(wxWindow& control, ControlKind kind) {
 }
 
 wxSize RoomBesidesText(const wxWindow& control) {
-  const wxSize room = control.GetSize();
   const wxSize best = control.GetBestSize();
   const wxSize text = TextSize(control, control.GetFont());
-  return wxSize(best.x > room.x ? best.x - text.x : 0, best.y > room.y ? best.y - text.y : 0);
+  return wxSize(std::max(0, best.x - text.x), std::max(0, best.y - text.y));
 }
 
-void FitFont(wxWindow& control, const wxFont& font, const wxSize& besides,
-             const std::function<void(const wxFont&)>& setFont) {
+wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides) {
   const wxSize room = control.GetSize();
   wxFont fitting(font);
-  if (!control.GetLabel().empty() && room.y < 2 * LineHeight(control, font)) {
-    // Whole points: the toolkit draws no other sizes.
-    const double smallest = std::min(font.GetFractionalPointSize(), kSmallestPoints);
-    while (fitting.GetFractionalPointSize() > smallest) {
-      const wxSize needed = TextSize(control, fitting) + besides;
-      if (needed.x <= room.x && needed.y <= room.y) break;
-      fitting.SetFractionalPointSize(std::max(smallest, std::ceil(fitting.GetFractionalPointSize()) - 1));
-    }
+  if (control.GetLabel().empty() || room.y >= 2 * LineHeight(control, font)) return fitting;
+  // Whole points: the toolkit draws no other sizes.
+  const double smallest = std::min(font.GetFractionalPointSize(), kSmallestPoints);
+  while (fitting.GetFractionalPointSize() > smallest) {
+    const wxSize needed = TextSize(control, fitting) + besides;
+    if (needed.x <= room.x && needed.y <= room.y) break;
+    fitting.SetFractionalPointSize(std::max(smallest, std::ceil(fitting.GetFractionalPointSize()) - 1));
   }
-  if (fitting != control.GetFont()) setFont(fitting);
+  return fitting;
 }
 
 }  // namespace platform::gui

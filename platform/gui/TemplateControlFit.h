@@ -9,10 +9,10 @@
 //   in whole points (the toolkit draws no other sizes), never below 9 points, where kanji
 //   would blur: a text that does not fit even there is drawn at 9 points (or at its own size,
 //   when that is smaller). A label with room for more lines wraps instead.
+// The controls that do so (FittedText.h) fit their text anew when the program gives them
+// another text or font.
 
 #include <wx/font.h>
-
-#include <functional>
 
 class wxWindow;
 
@@ -23,15 +23,13 @@ enum class ControlKind;
 // The padding of `kind` on `control`, which the template made.
 void UseTemplatePadding(wxWindow& control, ControlKind kind);
 
-// What `control` needs besides its text (padding, a check box's box), as far as it needs more
-// than its size; measured once the toolkit has taken its font and text, as on creation (it
-// takes a new font into its sizes only later).
+// What `control` needs besides its text (padding, a check box's box); measured once the
+// toolkit has taken its font and text, as on creation (it takes a new font into its sizes only
+// later).
 wxSize RoomBesidesText(const wxWindow& control);
 
-// Gives `control`, through `setFont`, the largest size of `font` in which its text and
-// `besides` fit the control's size (the smallest size tried when none does; `font` itself
-// for a text with room for more lines).
-void FitFont(wxWindow& control, const wxFont& font, const wxSize& besides,
-             const std::function<void(const wxFont&)>& setFont);
+// The largest size of `font` in which `control`'s text and `besides` fit the control's size
+// (the smallest size tried when none does; `font` itself for a text with room for more lines).
+wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides);
 
 }  // namespace platform::gui

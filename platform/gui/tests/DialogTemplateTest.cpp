@@ -138,6 +138,31 @@ TEST(DialogTemplate, ALabelWithRoomForMoreLinesKeepsItsSizeAndNoTextIsDrawnBelow
   dialog.DestroyWindow();
 }
 
+TEST(DialogTemplate, AFontGivenLaterIsFittedAsTheTemplateFontWas) {
+  // Each fits at 12 points, none at 16.
+  RegisterDialogTemplate(9206u, DialogTemplate("", 200, 120, "MS UI Gothic", 12)
+                                    .Add({ControlKind::PushButton, 1001, "キャンセル", 7, 10, 50, 14})
+                                    .Add({ControlKind::CheckBox, 1002, "モノタロウ", 7, 30, 66, 11})
+                                    .Add({ControlKind::RadioButton, 1003, "東雲ツーリング", 7, 50, 86, 11})
+                                    .Add({ControlKind::StaticText, 1004, "ホルダー長", 7, 70, 88, 9}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9206u, nullptr));
+  for (int id : {1001, 1002, 1003, 1004}) {
+    wxWindow& control = *dialog.FindWindow(id);
+    EXPECT_EQ(control.GetFont().GetFractionalPointSize(), 12) << id;
+    control.SetFont(TemplateFont("MS UI Gothic", 16));  // as a theme's font
+    const double points = control.GetFont().GetFractionalPointSize();
+    EXPECT_LT(points, 16) << id;
+    EXPECT_GE(points, 9) << id;
+    const wxSize text = control.GetTextExtent(control.GetLabel());
+    EXPECT_LE(text.x, control.GetSize().x) << id;
+    EXPECT_LE(text.y, control.GetSize().y) << id;
+    control.SetFont(TemplateFont("MS UI Gothic", 10));  // one that fits as it is
+    EXPECT_EQ(control.GetFont().GetFractionalPointSize(), 10) << id;
+  }
+  dialog.DestroyWindow();
+}
+
 TEST(DialogTemplate, FontFacesMapToTheJapaneseGothicFontAtTheirPointSize) {
   const struct {
     const char* face;
