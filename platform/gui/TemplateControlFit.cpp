@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/TextMeasure.h"
 #include "platform/gui/ToolkitCall.h"
 
 namespace platform::gui {
@@ -54,17 +55,9 @@ void Apply(wxWindow& control, void* provider) {
 // The smallest size that a text is drawn in to fit its control: kanji blur below it.
 constexpr double kSmallestPoints = 9;
 
-// The height of one line of text in `font`, as the toolkit measures a character's height.
-int LineHeight(const wxWindow& control, const wxFont& font) {
-  int height = 0;
-  control.GetTextExtent(wxS("H"), nullptr, &height, nullptr, nullptr, &font);
-  return height;
-}
-
-wxSize TextSize(const wxWindow& control, const wxFont& font) {
-  wxSize size;
-  control.GetTextExtent(control.GetLabel(), &size.x, &size.y, nullptr, nullptr, &font);
-  return size;
+// The size of `control`'s text in `font`.
+wxSize OwnTextSize(const wxWindow& control, const wxFont& font) {
+  return TextSize(control, control.GetLabel(), font);
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ void UseTemplatePadding(wxWindow& control, ControlKind kind) {
 
 wxSize RoomBesidesText(const wxWindow& control) {
   const wxSize best = control.GetBestSize();
-  const wxSize text = TextSize(control, control.GetFont());
+  const wxSize text = OwnTextSize(control, control.GetFont());
   return wxSize(std::max(0, best.x - text.x), std::max(0, best.y - text.y));
 }
 
@@ -93,7 +86,7 @@ wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& be
   // Whole points: the toolkit draws no other sizes.
   const double smallest = std::min(font.GetFractionalPointSize(), kSmallestPoints);
   while (fitting.GetFractionalPointSize() > smallest) {
-    const wxSize needed = TextSize(control, fitting) + besides;
+    const wxSize needed = OwnTextSize(control, fitting) + besides;
     if (needed.x <= room.x && needed.y <= room.y) break;
     fitting.SetFractionalPointSize(std::max(smallest, std::ceil(fitting.GetFractionalPointSize()) - 1));
   }

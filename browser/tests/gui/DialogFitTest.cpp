@@ -1,8 +1,9 @@
 // Every dialog of the system on a laptop's screen of 1366 x 768 at 96 dpi: opened at its
-// template size, with room for a desktop's title bar and borders, it lies on the screen, and
-// GTK needs no more room for any label, value or button than the dialog gives it. A
-// screenshot of each is saved in the build folder. The checker's dialog and the selector's
-// stand-in, which the browser starts, are in the table too.
+// template size, with room for a desktop's title bar and borders, it lies on the screen, GTK
+// needs no more room for any label, value or button than the dialog gives it, and it draws each
+// text in the font that its control has. A screenshot of each is saved in the build folder.
+// The checker's dialog and the selector's stand-in, which the browser starts, are in the table
+// too.
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -34,6 +35,7 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/FindControl.h"
 #include "platform/gui/ScreenRoom.h"
+#include "platform/gui/testing/ToolkitText.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/selector/SelectorDialog.h"
 
@@ -91,11 +93,15 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
             << where << " value " << edit->GetValue();
       }
       const bool oneLine = room.y < 2 * control->GetCharHeight();
-      if ((dynamic_cast<wxButton*>(control) || dynamic_cast<wxCheckBox*>(control) ||
-           dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxStaticText*>(control)) &&
-          oneLine) {
-        EXPECT_LE(needed.x, room.x) << where;
-        EXPECT_LE(needed.y - RoomThatMayGo(*control), room.y) << where;
+      if (dynamic_cast<wxButton*>(control) || dynamic_cast<wxCheckBox*>(control) ||
+          dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxStaticText*>(control)) {
+        EXPECT_EQ(gui_testing::ToolkitFont(*control),
+                  control->GetFont().GetNativeFontInfoDesc().utf8_string())
+            << where << " is drawn in another font than its own";
+        if (oneLine) {
+          EXPECT_LE(needed.x, room.x) << where;
+          EXPECT_LE(needed.y - RoomThatMayGo(*control), room.y) << where;
+        }
       }
       if (!dynamic_cast<wxListCtrl*>(control)) {
         ExpectRoomForEveryControl(*control, shownArea.Intersect(control->GetScreenRect()), name);

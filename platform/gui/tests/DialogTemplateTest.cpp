@@ -1,6 +1,8 @@
 #include "platform/gui/DialogTemplate.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/ToolkitText.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -8,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 
 namespace platform::gui {
@@ -159,6 +162,23 @@ TEST(DialogTemplate, AFontGivenLaterIsFittedAsTheTemplateFontWas) {
     EXPECT_LE(text.y, control.GetSize().y) << id;
     control.SetFont(TemplateFont("MS UI Gothic", 10));  // one that fits as it is
     EXPECT_EQ(control.GetFont().GetFractionalPointSize(), 10) << id;
+  }
+  dialog.DestroyWindow();
+}
+
+TEST(DialogTemplate, TheToolkitDrawsATemplateTextInTheFontGivenLaterEvenTheDesktopsOwn) {
+  RegisterDialogTemplate(9207u, DialogTemplate("", 200, 120, "MS Shell Dlg", 9)
+                                    .Add({ControlKind::StaticText, 1001, "ホルダー長", 7, 10, 88, 30})
+                                    .Add({ControlKind::PushButton, 1002, "閉じる", 7, 50, 50, 14}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9207u, nullptr));
+  const wxFont desktops = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  for (int id : {1001, 1002}) {
+    wxWindow& control = *dialog.FindWindow(id);
+    control.SetFont(desktops);  // as a theme's font
+    const std::string font = control.GetFont().GetNativeFontInfoDesc().utf8_string();
+    EXPECT_TRUE(testing::WaitFor([&] { return testing::ToolkitFont(control) == font; }))
+        << id << " is drawn in " << testing::ToolkitFont(control) << ", not " << font;
   }
   dialog.DestroyWindow();
 }
