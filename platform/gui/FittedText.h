@@ -5,8 +5,10 @@
 // the dialog is made): labels, buttons, check boxes and radio buttons.
 
 #include <wx/font.h>
+#include <wx/stattext.h>
 #include <wx/string.h>
 
+#include <type_traits>
 #include <utility>
 
 #include "platform/gui/TemplateControlFit.h"
@@ -50,7 +52,7 @@ class FittedText : public Control, public TextFitting {
 
  private:
   void FitText() {
-    const wxFont font = FittingFont(*this, givenFont, besides);
+    const wxFont font = FittingFont(*this, givenFont, besides, std::is_base_of_v<wxStaticText, Control>);
     if (font != Control::GetFont()) Control::SetFont(font);
   }
 

@@ -79,15 +79,21 @@ wxSize RoomBesidesText(const wxWindow& control) {
   return wxSize(std::max(0, best.x - text.x), std::max(0, best.y - text.y));
 }
 
-wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides) {
+wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides, bool wraps) {
   const wxSize room = control.GetSize();
+  const bool oneLine = room.y < 2 * LineHeight(control, font);
   wxFont fitting(font);
-  if (control.GetLabel().empty() || room.y >= 2 * LineHeight(control, font)) return fitting;
+  if (control.GetLabel().empty() || (!oneLine && !wraps)) return fitting;
+  const auto needed = [&] {
+    return (oneLine ? OwnTextSize(control, fitting)
+                    : WrappedTextSize(control, control.GetLabel(), fitting, room.x - besides.x)) +
+           besides;
+  };
   // Whole points: the toolkit draws no other sizes.
   const double smallest = std::min(font.GetFractionalPointSize(), kSmallestPoints);
   while (fitting.GetFractionalPointSize() > smallest) {
-    const wxSize needed = OwnTextSize(control, fitting) + besides;
-    if (needed.x <= room.x && needed.y <= room.y) break;
+    const wxSize size = needed();
+    if (size.x <= room.x && size.y <= room.y) break;
     fitting.SetFractionalPointSize(std::max(smallest, std::ceil(fitting.GetFractionalPointSize()) - 1));
   }
   return fitting;

@@ -8,7 +8,8 @@
 //   fewer than two of its lines that still does not fit is drawn in a smaller size of its font,
 //   in whole points (the toolkit draws no other sizes), never below 9 points, where kanji
 //   would blur: a text that does not fit even there is drawn at 9 points (or at its own size,
-//   when that is smaller). A label with room for more lines wraps instead.
+//   when that is smaller). A label with room for more lines wraps instead, and is drawn
+//   smaller in the same way when its wrapped text is taller than the label.
 // The controls that do so (FittedText.h) fit their text anew when the program gives them
 // another text or font.
 
@@ -28,8 +29,10 @@ void UseTemplatePadding(wxWindow& control, ControlKind kind);
 // later).
 wxSize RoomBesidesText(const wxWindow& control);
 
-// The largest size of `font` in which `control`'s text and `besides` fit the control's size
-// (the smallest size tried when none does; `font` itself for a text with room for more lines).
-wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides);
+// The largest size of `font` in which `control`'s text and `besides` fit the control's size:
+// on one line per line of the text when the control has room for fewer than two lines, else
+// wrapped at its width when the control `wraps` its text (a label); the smallest size tried
+// when none does, `font` itself for the text of any other control with room for more lines.
+wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides, bool wraps);
 
 }  // namespace platform::gui

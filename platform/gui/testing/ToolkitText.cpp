@@ -1,6 +1,6 @@
 #include "platform/gui/testing/ToolkitText.h"
 
-#include <wx/window.h>
+#include <wx/stattext.h>
 
 #include "platform/gui/ToolkitCall.h"
 
@@ -19,6 +19,15 @@ std::string ToolkitFont(wxWindow& control) {
   const std::string description = text;
   release(text);
   return description;
+}
+
+int WrappedTextHeight(wxStaticText& label) {
+  void (*heightForWidth)(void* widget, int width, int* minimum, int* natural) = nullptr;
+  if (!LookUpToolkit("gtk_widget_get_preferred_height_for_width", heightForWidth)) return 0;
+  int minimum = 0;
+  int natural = 0;
+  heightForWidth(label.GetHandle(), label.GetSize().x, &minimum, &natural);
+  return natural;
 }
 
 }  // namespace platform::gui::testing

@@ -119,7 +119,8 @@ TEST(DialogTemplate, ATextThatWouldNotFitItsControlIsDrawnInASmallerSizeOfItsFon
   dialog.DestroyWindow();
 }
 
-TEST(DialogTemplate, ALabelWithRoomForMoreLinesKeepsItsSizeAndNoTextIsDrawnBelowNinePoints) {
+TEST(DialogTemplate,
+     ALabelWithRoomForMoreLinesWrapsAndShrinksOnlyTillItsWrappedTextFitsNeverBelowNinePoints) {
   RegisterDialogTemplate(
       9205u,
       DialogTemplate("", 254, 146, "MS Shell Dlg", 9)
@@ -135,6 +136,13 @@ TEST(DialogTemplate, ALabelWithRoomForMoreLinesKeepsItsSizeAndNoTextIsDrawnBelow
   // Its first line wraps.
   result.SetLabel(wxString::FromUTF8("Cindralサーバーへ正常に接続できました。\nこの環境で使用できます。"));
   EXPECT_EQ(points(1001), 12);
+  // Wrapped to four lines at 12 points: drawn smaller, until it fits.
+  result.SetLabel(wxString::FromUTF8(
+      "Cindralサーバーへ正常に接続できました。\nこの環境でCindralをお使いいただくことができます。"));
+  EXPECT_LT(points(1001), 12);
+  EXPECT_GE(points(1001), 9);
+  EXPECT_TRUE(testing::WaitFor([&] { return testing::WrappedTextHeight(result) <= result.GetSize().y; }))
+      << testing::WrappedTextHeight(result) << " pixels high in " << result.GetSize().y;
   // Too wide for their controls even at 9 points: drawn at 9, which their template gave.
   EXPECT_EQ(points(1002), 9);
   EXPECT_EQ(points(1003), 9);
