@@ -3,7 +3,8 @@
 // needs no more room for any label, value or button than the dialog gives it, and it draws each
 // text in the font that its control has. A screenshot of each is saved in the build folder.
 // The checker's dialog and the selector's stand-in, which the browser starts, are in the table
-// too.
+// too; the checker also with each of its results in place of its explanation, once its check
+// button was pressed with the live catalogue server and with settings that reach no server.
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -36,8 +37,10 @@
 #include "platform/gui/FindControl.h"
 #include "platform/gui/ScreenRoom.h"
 #include "platform/gui/testing/ToolkitText.h"
+#include "platform/gui/testing/WindowInput.h"
 #include "platform/gui/testing/WindowScreenshot.h"
 #include "platform/selector/SelectorDialog.h"
+#include "platform/testing/ScopedEnvironment.h"
 
 namespace browser::testing {
 namespace {
@@ -92,13 +95,23 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
         EXPECT_LE(edit->GetTextExtent(edit->GetValue()).x, room.x - 4)
             << where << " value " << edit->GetValue();
       }
+      // The code's rule: room for one line is less than twice a line's height.
       const bool oneLine = room.y < 2 * control->GetCharHeight();
+      auto* label = dynamic_cast<wxStaticText*>(control);
       if (dynamic_cast<wxButton*>(control) || dynamic_cast<wxCheckBox*>(control) ||
-          dynamic_cast<wxRadioButton*>(control) || dynamic_cast<wxStaticText*>(control)) {
+          dynamic_cast<wxRadioButton*>(control) || label) {
         EXPECT_EQ(gui_testing::ToolkitFont(*control),
                   control->GetFont().GetNativeFontInfoDesc().utf8_string())
             << where << " is drawn in another font than its own";
-        if (oneLine) {
+        EXPECT_GE(control->GetFont().GetFractionalPointSize(), kSmallestPoints) << where;
+        // A label's text as the toolkit wraps it at the label's width; a label's own best size
+        // is its size.
+        if (label) {
+          EXPECT_LE(gui_testing::WrappedTextHeight(*label) - RoomThatMayGo(*control), room.y) << where;
+          if (oneLine) {
+            EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, room.x) << where;
+          }
+        } else if (oneLine) {
           EXPECT_LE(needed.x, room.x) << where;
           EXPECT_LE(needed.y - RoomThatMayGo(*control), room.y) << where;
         }
@@ -121,6 +134,27 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
   static std::string Text(const wxRect& rect) {
     return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
            std::to_string(rect.height);
+  }
+
+  // The checker once its check button was pressed and `result` is shown, with the catalogue
+  // server's settings or with `settings` written to a file of their own.
+  void RunCheck(const Inspect& inspect, const std::string& name, const char* result,
+                const std::string& settings = {}) {
+    platform::testing::ScopedEnvironment environment;
+    if (!settings.empty()) {
+      WriteBytes(WorkFile("connection.ini"), settings);
+      environment.Set("CINDRAL_DB_SETTINGS", WorkFile("connection.ini").c_str());
+    }
+    checker::RegisterCheckerTemplates();
+    CCindralCheckerDlg dialog;
+    RunModal(dialog, name, [&](wxTopLevelWindow& shown, const std::string& name) {
+      auto& message = platform::gui::FindControl<wxStaticText>(shown, checker::IDC_MESSAGE);
+      ASSERT_TRUE(gui_testing::WaitFor([&] { return gui_testing::IsOnScreen(shown); })) << name;
+      gui_testing::Click(platform::gui::FindControl<wxButton>(shown, checker::IDC_CHECK));
+      ASSERT_TRUE(gui_testing::WaitFor([&] { return message.GetLabel() == wxString::FromUTF8(result); }))
+          << name << ": " << message.GetLabel();
+      inspect(shown, name);
+    });
   }
 
   // Runs a modal dialog with `inspect` inside its loop, then closes it.
@@ -189,6 +223,15 @@ TEST_F(DialogFit, EveryDialogFitsALaptopScreenWithEveryTextReadable) {
          checker::RegisterCheckerTemplates();
          CCindralCheckerDlg dialog;
          RunModal(dialog, "checker", inspect);
+       }},
+      {"checker-connected",
+       [&](const Inspect& inspect) {
+         RunCheck(inspect, "checker-connected", CCindralCheckerDlg::kConnectedText);
+       }},
+      {"checker-not-connected",
+       [&](const Inspect& inspect) {
+         RunCheck(inspect, "checker-not-connected", CCindralCheckerDlg::kNotConnectedText,
+                  "this is not a settings file\n");
        }},
       {"selector",
        [&](const Inspect& inspect) {
