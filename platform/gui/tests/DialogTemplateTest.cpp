@@ -89,12 +89,12 @@ TEST(DialogTemplate, DialogUnitsFollowTheTemplateFontNotTheFontThatStandsInForIt
 
 TEST(DialogTemplate, ATextThatWouldNotFitItsControlIsDrawnInASmallerSizeOfItsFont) {
   const std::string wide = "ホルダー径　　　シャンク径×";
-  RegisterDialogTemplate(9204u,
-                         DialogTemplate("", 200, 120, "MS UI Gothic", 12)
-                             .Add({ControlKind::StaticText, 1001, wide, 7, 10, 88, 9})
-                             .Add({ControlKind::StaticText, 1002, "ホルダー長", 7, 30, 88, 9})
-                             .Add({ControlKind::StaticText, 1003, wide + wide, 7, 50, 88, 30})
-                             .Add({ControlKind::PushButton, 1004, "データ取得最大件数", 7, 90, 60, 14}));
+  RegisterDialogTemplate(9204u, DialogTemplate("", 200, 120, "MS UI Gothic", 12)
+                                    .Add({ControlKind::StaticText, 1001, wide, 7, 10, 88, 9})
+                                    .Add({ControlKind::StaticText, 1002, "ホルダー長", 7, 30, 88, 9})
+                                    .Add({ControlKind::StaticText, 1003, wide + wide, 7, 50, 88, 30})
+                                    .Add({ControlKind::PushButton, 1004, "データ取得最大件数", 7, 90, 60, 14})
+                                    .Add({ControlKind::StaticText, 1005, wide + wide, 100, 10, 88, 9}));
   Dialog dialog;
   ASSERT_TRUE(dialog.Create(9204u, nullptr));
   const auto points = [&](int id) { return dialog.FindWindow(id)->GetFont().GetFractionalPointSize(); };
@@ -109,6 +109,7 @@ TEST(DialogTemplate, ATextThatWouldNotFitItsControlIsDrawnInASmallerSizeOfItsFon
   }
   EXPECT_EQ(points(1002), 12);  // fits as it is
   EXPECT_EQ(points(1003), 12);  // room for more lines: it wraps
+  EXPECT_EQ(points(1005), 9);   // fits no size: the smallest
 
   // A text that the program sets later fits the same way, and a short one takes the size back.
   auto& label = dynamic_cast<wxStaticText&>(*dialog.FindWindow(1002));
