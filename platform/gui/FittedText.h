@@ -50,11 +50,21 @@ class FittedText : public Control, public TextFitting {
     return true;
   }
 
- private:
-  void FitText() {
-    const wxFont font = FittingFont(*this, givenFont, besides, std::is_base_of_v<wxStaticText, Control>);
+ protected:
+  // The size of the given font in which the text fits.
+  wxFont FittingFont() const {
+    return platform::gui::FittingFont(*this, givenFont, besides, std::is_base_of_v<wxStaticText, Control>);
+  }
+
+  // Draws the text in the given font at `points`, or at its own size when that is smaller.
+  void DrawAt(double points) {
+    wxFont font(givenFont);
+    if (points < font.GetFractionalPointSize()) font.SetFractionalPointSize(points);
     if (font != Control::GetFont()) Control::SetFont(font);
   }
+
+ private:
+  virtual void FitText() { DrawAt(FittingFont().GetFractionalPointSize()); }
 
   // The font given to the control, of which it draws a size that fits.
   wxFont givenFont;
