@@ -1,10 +1,7 @@
 #include "platform/gui/Dialog.h"
 
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
 
 #include "platform/gui/ScreenRoom.h"
 
@@ -15,12 +12,7 @@ namespace {
 // border as much of it as the screen holds with the frame (on Windows a sizing window's size
 // at creation is limited to the largest it can be dragged to, the screen's).
 wxSize OpeningClientSize(const wxTopLevelWindow& window) {
-  const wxSize client = window.GetClientSize();
-  if (!window.HasFlag(wxRESIZE_BORDER)) return client;
-  const wxSize known = window.GetSize() - client;
-  const wxSize frame(std::max(known.x, kTypicalFrame.x), std::max(known.y, kTypicalFrame.y));
-  const wxSize room = wxDisplay(&window).GetClientArea().GetSize() - frame;
-  return wxSize(std::min(client.x, room.x), std::min(client.y, room.y));
+  return FitOnScreen(window, window.GetRect()).GetSize() - (window.GetSize() - window.GetClientSize());
 }
 
 }  // namespace

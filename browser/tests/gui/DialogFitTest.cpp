@@ -5,6 +5,8 @@
 // The checker's dialog and the selector's stand-in, which the browser starts, are in the table
 // too; the checker also with each of its results in place of its explanation, once its check
 // button was pressed with the live catalogue server and with settings that reach no server.
+// The main dialog and the checker open within the screen, with room for their frames, also
+// where a placement stored on a larger screen would have them.
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -33,8 +35,10 @@
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "checker/CheckerResources.h"
 #include "checker/CindralCheckerDlg.h"
+#include "lumo/foundation/WindowPlacement.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/FindControl.h"
+#include "platform/gui/Profile.h"
 #include "platform/gui/ScreenRoom.h"
 #include "platform/gui/testing/ToolkitText.h"
 #include "platform/gui/testing/WindowInput.h"
@@ -157,6 +161,24 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
     });
   }
 
+  // Stores the placement of "Dialog:102", the name of the main dialog and of the checker's.
+  static void StorePlacement(int left, int top, int width, int height) {
+    lumo::mfc::WindowPlacement placement{};
+    placement.length = sizeof(placement);
+    placement.showCmd = platform::gui::kShowNormal;
+    placement.ptMinPosition = placement.ptMaxPosition = {-1, -1};
+    placement.rcNormalPosition = {left, top, left + width, top + height};
+    ASSERT_TRUE(lumo::mfc::WriteWindowPlacement("Dialog:102", placement));
+  }
+
+  // ExpectFits, and `dialog` leaves room on the work area for its frame.
+  static void ExpectFitsWithItsFrame(wxTopLevelWindow& dialog, const std::string& name) {
+    ExpectFits(dialog, name);
+    const wxRect framed(dialog.GetScreenPosition(), dialog.GetSize() + kTypicalFrame);
+    EXPECT_TRUE(wxDisplay(&dialog).GetClientArea().Contains(framed))
+        << name << " at " << Text(dialog.GetScreenRect()) << " leaves no room for its frame";
+  }
+
   // Runs a modal dialog with `inspect` inside its loop, then closes it.
   template <typename Dialog>
   static void RunModal(Dialog& dialog, const std::string& name, const Inspect& inspect) {
@@ -176,6 +198,22 @@ TEST_F(DialogFit, EveryDialogFitsALaptopScreenWithEveryTextReadable) {
       {"main",
        [&](const Inspect& inspect) {
          RunDialog({}, [&](CcindralVelkDlg& dialog) { inspect(dialog, "main"); });
+       }},
+      // Every placement that an earlier version stored holds the main dialog at least 1378
+      // pixels wide, its smallest size then.
+      {"main-stored-larger",
+       [&](const Inspect&) {
+         StorePlacement(40, 30, 1500, 900);
+         wxRect opened;
+         RunDialog({}, [&](CcindralVelkDlg& dialog) {
+           ExpectFitsWithItsFrame(dialog, "main-stored-larger");
+           opened = dialog.GetRect();
+         });
+         EXPECT_EQ(platform::gui::GetProfileString("WindowPlacement", "Dialog:102", ""),
+                   "flags(1),showCmd(0),ptMin(-1,-1),ptMax(-1,-1),rcNormal(" +
+                       std::to_string(opened.GetLeft()) + "," + std::to_string(opened.GetRight() + 1) + "," +
+                       std::to_string(opened.GetTop()) + "," + std::to_string(opened.GetBottom() + 1) + ")")
+             << "stored as it opened";
        }},
       {"detail",
        [&](const Inspect& inspect) {
@@ -232,6 +270,13 @@ TEST_F(DialogFit, EveryDialogFitsALaptopScreenWithEveryTextReadable) {
        [&](const Inspect& inspect) {
          RunCheck(inspect, "checker-not-connected", CCindralCheckerDlg::kNotConnectedText,
                   "this is not a settings file\n");
+       }},
+      // A larger screen had room for the checker lower right.
+      {"checker-stored-lower-right",
+       [&](const Inspect&) {
+         StorePlacement(1200, 650, 381, 219);
+         CCindralCheckerDlg dialog;
+         RunModal(dialog, "checker-stored-lower-right", ExpectFitsWithItsFrame);
        }},
       {"selector",
        [&](const Inspect& inspect) {
