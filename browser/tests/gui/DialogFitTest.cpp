@@ -19,9 +19,11 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "browser/gui/BrowserResources.h"
@@ -31,6 +33,7 @@
 #include "browser/gui/Dlg_0_option.h"
 #include "browser/gui/Dlg_ListHeader.h"
 #include "browser/gui/Dlg_stopDB.h"
+#include "browser/gui/OptionPages.h"
 #include "browser/tests/gui/DetailFixture.h"
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "checker/CheckerResources.h"
@@ -43,8 +46,10 @@
 #include "platform/gui/testing/ToolkitText.h"
 #include "platform/gui/testing/WindowInput.h"
 #include "platform/gui/testing/WindowScreenshot.h"
+#include "platform/gui/testing/XTestInput.h"
 #include "platform/selector/SelectorDialog.h"
 #include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/ScreenPixels.h"
 
 namespace browser::testing {
 namespace {
@@ -61,11 +66,16 @@ using Inspect = std::function<void(wxTopLevelWindow& dialog, const std::string& 
 
 class DialogFit : public MainDialogTestOn<DetailDialogTest> {
  protected:
-  // Waits until `dialog` is on the screen and has painted, then checks it.
+  // Waits until `dialog` is on the screen and what the screen shows of it is steady, then
+  // checks it.
   static void ExpectFits(wxTopLevelWindow& dialog, const std::string& name) {
-    ASSERT_TRUE(gui_testing::WaitFor([&] { return dialog.IsShownOnScreen(); })) << name;
-    gui_testing::ProcessEvents(100);
+    ASSERT_TRUE(gui_testing::WaitFor([&] { return gui_testing::IsOnScreen(dialog); })) << name;
     const wxRect outer = dialog.GetScreenRect();
+    ASSERT_TRUE(platform::testing::WaitForSteadyPicture(
+        wxGetX11Display(), {outer.x, outer.y, outer.width, outer.height},
+        [](const platform::testing::Picture& picture) { return platform::testing::HasContent(picture); },
+        10000, [] { gui_testing::ProcessEvents(50); }))
+        << name << " never showed a steady picture";
     std::printf("%s: %d x %d\n", name.c_str(), outer.width, outer.height);
     EXPECT_LE(outer.width + kTypicalFrame.x, kLaptopScreen.x) << name;
     EXPECT_LE(outer.height + kTypicalFrame.y, kLaptopScreen.y) << name;
@@ -155,10 +165,17 @@ class DialogFit : public MainDialogTestOn<DetailDialogTest> {
       auto& message = platform::gui::FindControl<wxStaticText>(shown, checker::IDC_MESSAGE);
       ASSERT_TRUE(gui_testing::WaitFor([&] { return gui_testing::IsOnScreen(shown); })) << name;
       gui_testing::Click(platform::gui::FindControl<wxButton>(shown, checker::IDC_CHECK));
+      MovePointerAway();
       ASSERT_TRUE(gui_testing::WaitFor([&] { return message.GetLabel() == wxString::FromUTF8(result); }))
           << name << ": " << message.GetLabel();
       inspect(shown, name);
     });
+  }
+
+  // Rests the pointer in the screen's lower right corner, where no dialog lies, so that no
+  // control under it shows a tooltip in the screenshots.
+  static void MovePointerAway() {
+    gui_testing::XTestInput().MoveTo(kLaptopScreen.x - 1, kLaptopScreen.y - 1);
   }
 
   // Stores the placement of "Dialog:102", the name of the main dialog and of the checker's.
@@ -231,8 +248,11 @@ TEST_F(DialogFit, EveryDialogFitsALaptopScreenWithEveryTextReadable) {
          Dlg_0_option dialog(nullptr, work.Path().string());
          RunModal(dialog, "options", [&](wxTopLevelWindow& shown, const std::string& name) {
            auto& tab = platform::gui::FindControl<wxNotebook>(shown, Dlg_0_option::kTab);
+           wxWindow* const pages[] = {dialog.FormPage(), dialog.DataPage(), dialog.UrlPage()};
+           ASSERT_EQ(tab.GetPageCount(), std::size(pages));
            for (std::size_t page = 0; page < tab.GetPageCount(); ++page) {
              tab.SetSelection(page);
+             ASSERT_TRUE(gui_testing::WaitFor([&] { return pages[page]->IsShownOnScreen(); })) << page;
              inspect(shown, name + "-" + std::to_string(page + 1));
            }
          });
@@ -289,6 +309,7 @@ TEST_F(DialogFit, EveryDialogFitsALaptopScreenWithEveryTextReadable) {
          dialog.ShowModal();
        }},
   };
+  MovePointerAway();
   for (const auto& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);
     dialog.open(ExpectFits);

@@ -3,6 +3,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/ScreenRoom.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
@@ -29,7 +30,7 @@ TEST_F(PlacementTest, NormalRectangleSetIsTheOneReadBack) {
   set.rcNormalPosition = {100, 120, 500, 420};
   ASSERT_TRUE(dialog.SetWindowPlacement(set));
   dialog.Show();
-  testing::ProcessEvents();
+  ASSERT_TRUE(testing::WaitFor([&] { return testing::IsOnScreen(dialog); }));
 
   WindowPlacement got{};
   got.length = sizeof(WindowPlacement);
