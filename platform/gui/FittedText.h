@@ -32,8 +32,8 @@ class FittedText : public Control, public TextFitting {
   explicit FittedText(Arguments&&... arguments)
       : Control(std::forward<Arguments>(arguments)...), givenFont(Control::GetFont()) {}
 
-  void StartFitting(const wxSize& room) override {
-    besides = room;
+  void StartFitting(const wxSize& besidesText) override {
+    besides = besidesText;
     fitting = true;
     FitText();
   }
@@ -52,8 +52,8 @@ class FittedText : public Control, public TextFitting {
 
  protected:
   // The size of the given font in which the text fits.
-  wxFont FittingFont() const {
-    return platform::gui::FittingFont(*this, givenFont, besides, std::is_base_of_v<wxStaticText, Control>);
+  wxFont FittedFont() const {
+    return FittingFont(*this, givenFont, besides, std::is_base_of_v<wxStaticText, Control>);
   }
 
   // Draws the text in the given font at `points`, or at its own size when that is smaller.
@@ -64,7 +64,7 @@ class FittedText : public Control, public TextFitting {
   }
 
  private:
-  virtual void FitText() { DrawAt(FittingFont().GetFractionalPointSize()); }
+  virtual void FitText() { DrawAt(FittedFont().GetFractionalPointSize()); }
 
   // The font given to the control, of which it draws a size that fits.
   wxFont givenFont;

@@ -6,7 +6,7 @@
 namespace platform::gui {
 
 void TemplateLabel::FitText() {
-  neededPoints = FittingFont().GetFractionalPointSize();
+  neededPoints = FittedFont().GetFractionalPointSize();
   std::vector<TemplateLabel*> labels;
   double points = neededPoints;
   for (wxWindow* sibling : GetParent()->GetChildren()) {
