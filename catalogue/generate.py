@@ -158,7 +158,10 @@ def geometry(tool_type, dia):
         g["TAPER_ANGLE"] = rng.choice([0.5, 1.0, 1.5, 2.0, 3.0, 5.0])
         g["SHOLDER_LENGTH"] = round(g["FLUTE_LENGTH"] + dia * 2, 3)
     if shank > dia:
-        g["SHANK_TAPERANGLE"] = float(rng.choice([10, 15, 20, 30]))
+        # A straight shank (every SHANK_SHAPE of the sample) has no taper. The angle's former draw
+        # stays, so that every value drawn after it, and so the rest of the sample, stays as it was.
+        rng.choice([10, 15, 20, 30])
+        g["SHANK_TAPERANGLE"] = 0.0
     reach = max(g["SHOLDER_LENGTH"] or 0, g["FLUTE_LENGTH"])
     g["LENGTH"] = float(max(rng.choice([40, 45, 50, 60, 75, 80, 100, 120]), math.ceil(reach + shank * 3)))
     if family in (1, 3) and dia >= 2:

@@ -4,7 +4,7 @@
 
 #include "browser/gui/BrowserImages.h"
 #include "browser/gui/ToolListCtrl.h"
-#include "norq/preview/VxToolPreviewCtrl.h"
+#include "norq/preview/PreviewSite.h"
 #include "platform/gui/DialogTemplate.h"
 
 namespace browser {
@@ -20,9 +20,9 @@ wxWindow* CreateToolList(wxWindow& parent, int id, const wxPoint& position, cons
   return new ToolListCtrl(&parent, id, position, size, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
 }
 
-// The black frame IDC_PREVIEW becomes the 3D preview in its place.
+// The black frame IDC_PREVIEW becomes the 3D preview in its place once the dialog is on screen.
 wxWindow* CreatePreview(wxWindow& parent, int id, const wxPoint& position, const wxSize& size) {
-  return new norqs::VxToolPreviewCtrl(&parent, id, position, size);
+  return new norqs::PreviewSite(&parent, id, position, size);
 }
 
 wxWindow* CreateProgramIcon(wxWindow& parent, int id, const wxPoint& position, const wxSize& size) {

@@ -26,7 +26,7 @@ std::string CAboutDlg::VersionLine() {
 
 bool CAboutDlg::OnInitDialog() {
   Dialog::OnInitDialog();
-  if (versionText) versionText->SetLabel(wxString::FromUTF8(VersionLine()));
+  versionText->SetLabel(wxString::FromUTF8(VersionLine()));
   return true;
 }
 

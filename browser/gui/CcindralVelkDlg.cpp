@@ -15,6 +15,7 @@
 #include "browser/gui/PreTranslateFilter.h"
 #include "browser/gui/ToolListCtrl.h"
 #include "browser/model/ListColumns.h"
+#include "norq/preview/PreviewSite.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
 #include "platform/gui/FindControl.h"
 
@@ -75,6 +76,7 @@ wxEND_EVENT_TABLE()
       band(LoadBandBitmap()) {
   RegisterBrowserTemplates();
   BindListInteraction();
+  Bind(norqs::EVT_PREVIEW_CREATED, &CcindralVelkDlg::OnPreviewCreated, this, IDC_PREVIEW);
   // Bound after the base's key hook, so it sees every key first.
   Bind(wxEVT_CHAR_HOOK, &CcindralVelkDlg::OnKeyHook, this);
 }
@@ -88,7 +90,7 @@ void CcindralVelkDlg::DoDataExchange(platform::gui::DataExchange& exchange) {
   exchange.Control(IDC_OPTION, optionButton);
   exchange.Control(IDC_RESET, resetButton);
   exchange.Control(IDC_DELETE, deleteButton);
-  exchange.Control(IDC_PREVIEW, preview);
+  // The preview comes once the dialog is on screen (OnPreviewCreated).
 }
 
 bool CcindralVelkDlg::OnInitDialog() {
@@ -109,12 +111,15 @@ bool CcindralVelkDlg::OnInitDialog() {
   }
   SetupListColumns();
   BindToolListDoubleClick();
-  if (preview) {
-    preview->SetBGColor(0x000000, 0x800000);  // black at the top, blue (0, 0, 128) at the bottom
-    preview->EnableViewAxis(0);
-  }
   LoadBoostINI(boostIni);
   return true;
+}
+
+void CcindralVelkDlg::OnPreviewCreated(wxCommandEvent&) {
+  preview = &platform::gui::FindControl<norqs::VxToolPreviewCtrl>(*this, IDC_PREVIEW);
+  preview->SetBGColor(0x000000, 0x800000);  // black at the top, blue (0, 0, 128) at the bottom
+  preview->EnableViewAxis(0);
+  ShowToolInPreview();  // a row selected before the preview came
 }
 
 void CcindralVelkDlg::PostNcDestroy() {

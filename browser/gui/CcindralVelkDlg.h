@@ -95,6 +95,9 @@ class CcindralVelkDlg : public norqs::VxDialog {
   void SetButtonIcons();
 
   void OnPaint(wxPaintEvent& event);
+  // The preview, made in its place once the dialog is on screen, is set up and shows the
+  // selected row.
+  void OnPreviewCreated(wxCommandEvent& event);
   void OnSystemMenuCommand(wxCommandEvent& event);
   void OnRightDown(wxMouseEvent& event);
   void OnKeyHook(wxKeyEvent& event);

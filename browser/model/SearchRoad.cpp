@@ -103,6 +103,8 @@ void SearchRoad::FetchPages(SearchCatalogue& catalogue, const std::string& condi
     CindralLib::ToolList tools;
     catalogue.SearchTools("", PageCondition(condition, offset, kPageSize),
                           tools);  // its result is not looked at
+    // A condition that silenced the paging clause would bring the rest of the tools each time.
+    if (tools.size() > static_cast<std::size_t>(kPageSize)) tools.resize(kPageSize);
     sink.AddPage(std::move(tools));
     sink.DispatchWaitingEvents();
     if (sink.StopRequested()) break;

@@ -36,7 +36,7 @@ class SearchRoad {
 
   // Fetches the `count` tools of `condition` into `sink`, ten per page in the order of their
   // diameter, and stops after the page under way when the sink asks to. A page that fails
-  // adds nothing; the next one is fetched.
+  // adds nothing; the next one is fetched. A page adds at most the ten rows it asked for.
   static void FetchPages(SearchCatalogue& catalogue, const std::string& condition, int count, PageSink& sink);
 
  private:

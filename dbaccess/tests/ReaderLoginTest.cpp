@@ -76,6 +76,15 @@ TEST_F(ReaderLogin, ACommentOrANulInAConditionIsRefusedBeforeItIsSent) {
   int count = -1;
   EXPECT_EQ(db_.GetToolCount("where NAME like '%--%' or NAME like '%/*%'", count), DBRESULT_OK);
   EXPECT_EQ(count, 0);
+  // Nor beside a quoted name or a backslash in a text: the same tools are counted as without.
+  int larger = -1;
+  ASSERT_EQ(db_.GetToolCount("where DIA > 5 and NAME is not null and CODE is not null", larger), DBRESULT_OK);
+  EXPECT_GT(larger, 0);
+  EXPECT_EQ(db_.GetToolCount("where \"dia\" > 5 and \"name\" not like '%R0.5--%' and CODE not like '%/*\\_%'",
+                             count),
+            DBRESULT_OK)
+      << db_.GetLastErrorText();
+  EXPECT_EQ(count, larger);
 }
 
 TEST_F(ReaderLogin, CannotEndOrCancelAnotherSessionOfTheSameLogin) {

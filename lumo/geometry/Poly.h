@@ -6,8 +6,9 @@
 
 namespace lumo::math {
 
-// Most straight pieces that Discretize cuts one arc into. Real tool outlines need fewer than fifty;
-// the cap bounds the work of an outline whose radius is absurd against its tolerance.
+// Most straight pieces that Discretize cuts one arc into. The sample catalogue's outlines need at
+// most 44 for an arc, a miniature tool with a large neck fillet (0.1 mm cutter, 2 mm fillet) about
+// 110; the cap bounds the work of an outline whose radius is absurd against its tolerance.
 constexpr int kMaxArcPieces = 4096;
 
 class Line;

@@ -54,8 +54,8 @@ void RevolveOutline(const Tool& tool, lumo::util::STLObject& out, int part) {
 
   // The whole tool decides, so that a tool beyond the bounds shows no part at all.
   ToolSegmentStack whole, stack;
-  double topZ = 0;
-  if (!withinBounds(kWholeTool, whole, topZ) || !withinBounds(part, stack, topZ)) return;
+  double wholeTopZ = 0, topZ = 0;
+  if (!withinBounds(kWholeTool, whole, wholeTopZ) || !withinBounds(part, stack, topZ)) return;
   RevolveSegments(out, stack, topZ, revolveTolerance);
 }
 

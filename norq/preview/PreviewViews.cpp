@@ -5,6 +5,7 @@
 #include "lumo/geometry/STLObject.h"
 #include "norq/model/CncTool.h"
 #include "norq/model/Tool.h"
+#include "norq/model/ToolFromRecord.h"
 #include "norq/preview/GlCheck.h"
 #include "norq/preview/GlContext.h"
 #include "norq/preview/ViewMath.h"
@@ -38,24 +39,7 @@ bool ViewDiffers(const lumo::opengl::OpenGLHelper& view, const FitTarget& target
 }  // namespace
 
 void VxToolPreviewCtrl::SetTool(const Tool& tool) {
-  lumo::cnc::Tool model;
-  model.Init();
-  model.shapeCode = tool.shapeCode;
-  model.length = tool.length;
-  model.shoulderLength = tool.shoulderLength;
-  model.fluteLength = tool.fluteLength;
-  model.diameter = tool.diameter;
-  model.secondDiameter = tool.secondDiameter;
-  model.cornerRadius = tool.cornerRadius;
-  model.secondAngle = tool.secondAngle;
-  model.taperAngle = tool.taperAngle;
-  model.neckDiameter = tool.neckDiameter;
-  model.neckLength = tool.neckLength;
-  model.neckTaperAngle = tool.neckTaperAngle;
-  model.neckRadius = tool.neckRadius;
-  model.neckAngle = tool.neckAngle;
-  model.shankDiameter = tool.shankDiameter;
-  model.shankTaperAngle = tool.shankTaperAngle;
+  const lumo::cnc::Tool model = lumo::cnc::ToolFromRecord(tool);
 
   ClearDisplayList();
   glContext& record = glContextTable.At(contextIndex);

@@ -17,7 +17,7 @@ wxSize OpeningClientSize(const wxTopLevelWindow& window) {
 
 }  // namespace
 
-wxWindow* DataExchange::Find(int id) const { return dialog.FindWindow(id); }
+const wxWindow& DataExchange::Window() const { return dialog; }
 
 Dialog::Dialog() { BindHandlers(); }
 

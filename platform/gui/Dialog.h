@@ -24,6 +24,7 @@
 // (key hook, close, move, size) per object, so they run before the derived tables.
 
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/FindControl.h"
 #include "platform/gui/GuiApi.h"
 #include "platform/gui/Placement.h"
 
@@ -44,11 +45,12 @@ class PLATFORM_GUI_API DataExchange {
  public:
   DataExchange(Dialog& dialog, bool saveAndValidate) : dialog(dialog), saveAndValidate(saveAndValidate) {}
 
-  // Binds `control` to the dialog's control `id`; the pass fails when there is none of type T.
+  // Binds `control` to the dialog's control `id`. The template lacking it, or holding one of
+  // another kind, is a programming error: it stops as FindControl does, so no member is left
+  // null for a handler to trip on.
   template <class T>
   void Control(int id, T*& control) {
-    control = dynamic_cast<T*>(Find(id));
-    if (!control) failed = true;
+    control = &FindControl<T>(Window(), id);
   }
 
   void Fail() { failed = true; }
@@ -58,7 +60,7 @@ class PLATFORM_GUI_API DataExchange {
   const bool saveAndValidate;
 
  private:
-  wxWindow* Find(int id) const;
+  const wxWindow& Window() const;
   bool failed = false;
 };
 

@@ -56,15 +56,15 @@ bool Recordset::Open(const std::string& sql) {
   if (!HoldsOneStatement(sql)) {
     // A second statement could leave the read-only transaction: none is sent.
     throw DBException(
-        SQL_ERROR, "Only one statement runs per call: the statement holds a ';' outside a plain quoted text",
-        "");
+        SQL_ERROR,
+        "Only one statement runs per call: the statement holds a ';' outside a quoted text or name", "");
   }
   if (!IsReadToItsEnd(sql)) {
     // What a comment or a NUL would silence (a paging clause) must not be dropped unseen.
     throw DBException(
         SQL_ERROR,
         "A statement runs to its end or not at all: the statement holds a comment ('--' or '/*' "
-        "outside a plain quoted text) or a NUL character",
+        "outside a quoted text or name) or a NUL character",
         "");
   }
   const SQLHDBC dbc = database_.Handle();

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "platform/testing/WaitUntil.h"
 
@@ -11,15 +14,41 @@ namespace platform::testing {
 namespace {
 
 constexpr const char* kRecordSuffix = ".opened";
+constexpr const char* kName = "xdg-open";
 
-// The state letter of a process from /proc (R, S, Z ...); 0 when there is no such process.
-char StateOf(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+// What /proc tells of a process: its name, state letter (R, S, Z ...) and parent.
+struct ProcessStatus {
+  std::string name;
+  char state = 0;  // 0: there is no such process
+  pid_t parent = 0;
+};
+
+ProcessStatus StatusOf(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
   std::string line;
-  if (!std::getline(stat, line)) return 0;
-  // "pid (name) state ...": the name may hold blanks and parentheses.
-  const std::size_t end = line.rfind(')');
-  return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : 0;
+  if (!std::getline(stat, line)) return {};
+  // "pid (name) state parent ...": the name may hold blanks and parentheses.
+  const std::size_t open = line.find('(');
+  const std::size_t close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return {};
+  ProcessStatus status;
+  status.name = line.substr(open + 1, close - open - 1);
+  std::istringstream rest(line.substr(close + 1));
+  rest >> status.state >> status.parent;
+  return status;
+}
+
+// True while this process has an opener child that has not been reaped, running or a zombie.
+// posix_spawn returns once its child runs the program, so none that was started is missed.
+bool HasOpenerChild() {
+  const pid_t self = getpid();
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string pid = entry.path().filename().string();
+    if (!std::ranges::all_of(pid, [](char c) { return c >= '0' && c <= '9'; })) continue;
+    const ProcessStatus status = StatusOf(pid);
+    if (status.parent == self && status.name == kName) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -34,7 +63,7 @@ RecordingOpener::RecordingOpener(Runs runs) {
     script += "i=0\nwhile [ -d " + quoted + " ] && [ ! -e " + quoted +
               "/release ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n";
   }
-  const std::string program = folder.File("xdg-open");
+  const std::string program = folder.File(kName);
   WriteBytes(program, script);
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   const char* path = std::getenv("PATH");
@@ -65,7 +94,7 @@ std::vector<std::string> RecordingOpener::Addresses() const {
 std::size_t RecordingOpener::Running() const {
   const std::vector<pid_t> pids = Recorded();
   return std::count_if(pids.begin(), pids.end(), [](pid_t pid) {
-    const char state = StateOf(pid);
+    const char state = StatusOf(std::to_string(pid)).state;
     return state != 0 && state != 'Z';
   });
 }
@@ -73,9 +102,7 @@ std::size_t RecordingOpener::Running() const {
 void RecordingOpener::Release() { WriteBytes(folder.File("release"), ""); }
 
 bool RecordingOpener::AllEnded(int timeoutMilliseconds) const {
-  const std::vector<pid_t> pids = Recorded();
-  return WaitUntil([&] { return std::ranges::all_of(pids, [](pid_t pid) { return StateOf(pid) == 0; }); },
-                   timeoutMilliseconds);
+  return WaitUntil([] { return !HasOpenerChild(); }, timeoutMilliseconds);
 }
 
 }  // namespace platform::testing

@@ -6,7 +6,7 @@
 //
 //   RecordingOpener opener(RecordingOpener::Runs::Held);
 //   ... the program opens three addresses ...
-//   ASSERT_TRUE(WaitUntil([&] { return opener.Addresses().size() == 3; }, 1000));
+//   ASSERT_TRUE(WaitUntil([&] { return opener.Addresses().size() == 3; }, 10000));
 //   EXPECT_EQ(opener.Running(), 3u);  // still held: the program did not wait for them
 //   opener.Release();
 //   EXPECT_TRUE(opener.AllEnded());   // ended and reaped: no zombie is left
@@ -36,8 +36,9 @@ class RecordingOpener {
   std::size_t Running() const;
   // Lets every held run end.
   void Release();
-  // True once every run that wrote down its arguments has ended and its parent has reaped it
-  // (the process is gone, not a zombie); false after `timeoutMilliseconds`.
+  // True once this process has no opener child left: every run it started has ended and has
+  // been reaped (none is a zombie), whether it wrote down its arguments yet or not; false after
+  // `timeoutMilliseconds`. What they were handed is then all in Addresses().
   bool AllEnded(int timeoutMilliseconds = 10000) const;
 
  private:

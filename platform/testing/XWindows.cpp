@@ -31,13 +31,6 @@ std::optional<std::string> Property(Display* display, Window window, const char*
   return value;
 }
 
-pid_t WindowPid(Display* display, Window window) {
-  const auto bytes = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
-  long pid = 0;
-  if (bytes && bytes->size() == sizeof pid) std::memcpy(&pid, bytes->data(), sizeof pid);
-  return static_cast<pid_t>(pid);
-}
-
 std::string WindowType(Display* display, Window window) {
   const auto atoms = Property(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
   long atom = 0;
@@ -65,6 +58,14 @@ std::string WindowTitle(Display* display, Window window) {
 }
 
 }  // namespace
+
+pid_t WindowPid(Display* display, unsigned long window) {
+  const XErrorTrap trap(display);
+  const auto bytes = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+  long pid = 0;
+  if (bytes && bytes->size() == sizeof pid) std::memcpy(&pid, bytes->data(), sizeof pid);
+  return static_cast<pid_t>(pid);
+}
 
 WindowMatch TitledExactly(const std::string& title, std::optional<pid_t> pid) {
   return [title, pid](const ShownWindow& window) {

@@ -31,6 +31,9 @@ inline constexpr const char* kToolTipWindow = "_NET_WM_WINDOW_TYPE_TOOLTIP";
 
 using WindowMatch = std::function<bool(const ShownWindow&)>;
 
+// The process that `window` says it belongs to (_NET_WM_PID); 0 when it does not say.
+pid_t WindowPid(_XDisplay* display, unsigned long window);
+
 // Windows titled exactly `title`, of the process `pid` when it is given.
 WindowMatch TitledExactly(const std::string& title, std::optional<pid_t> pid = std::nullopt);
 // Windows whose title the regular expression `pattern` finds (ECMAScript: "^Cindral  Velk v").

@@ -10,7 +10,6 @@
 #include "norq/model/Tool.h"
 #include "norq/preview/GlContext.h"
 #include "norq/preview/VxToolPreviewCtrl.h"
-#include "norq/preview/tests/PreviewFixture.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/gui/testing/XTestInput.h"

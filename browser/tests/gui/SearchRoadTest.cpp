@@ -29,6 +29,7 @@
 #include "browser/tests/gui/MainDialogFixture.h"
 #include "browser/tests/gui/PreviewPixels.h"
 #include "dbaccess/CindralDBAccess.h"
+#include "dbaccess/CodeTables.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/testing/WindowInput.h"
 #include "platform/gui/testing/WindowScreenshot.h"
@@ -139,6 +140,10 @@ std::vector<std::string> RowIds(const CcindralVelkDlg& dialog) {
   return ids;
 }
 
+bool IsNonstandard(const ToolListItem& row) {
+  return static_cast<CindralLib::ToolType>(row.tool.TYPE) == CindralLib::ToolType::Nonstandard;
+}
+
 // The keys of the tools that `condition` finds, each once.
 std::set<std::string> ToolsOf(const std::string& condition) {
   CindralLib::CCindralDBAccess access;
@@ -193,14 +198,14 @@ TEST_F(SearchRoadTest, ASearchedToolClickedInTheListIsDrawnInThePreviewAndAnUnkn
     wxWindow& preview = *dialog.FindWindow(IDC_PREVIEW);
     std::vector<long> rows = {0, 1, 2, 3};
     std::stable_partition(rows.begin(), rows.end(),
-                          [&](long row) { return dialog.ToolItems()[row].tool.TYPE != 999; });
+                          [&](long row) { return !IsNonstandard(dialog.ToolItems()[row]); });
     for (const long row : rows) {
       wxRect rect;
       ASSERT_TRUE(list.GetItemRect(row, rect));
       ClickAt(list, rect.x + 60, rect.y + rect.height / 2);
-      const int type = dialog.ToolItems()[row].tool.TYPE;
-      EXPECT_EQ(BrightPixels(preview).IsEmpty(), type == 999) << "type " << type;
-      if (type == 204) {
+      const ToolListItem& item = dialog.ToolItems()[row];
+      EXPECT_EQ(BrightPixels(preview).IsEmpty(), IsNonstandard(item)) << "type " << item.tool.TYPE;
+      if (static_cast<CindralLib::ToolType>(item.tool.TYPE) == CindralLib::ToolType::LongneckLolipop) {
         EXPECT_TRUE(SaveScreenshot(dialog, "browser-main-dialog-lollipop.png"));
       }
     }

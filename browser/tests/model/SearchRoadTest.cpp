@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ const std::string kNoSelector =
     "cindralVelk と同じフォルダーに置いてください。";
 
 // Tools "<condition>#<n>" for the conditions it knows the count of; a condition it does not
-// know fails to count, as one the server rejects.
+// know fails to count, as one the server rejects. The pages at `failingPages` fail.
 class Catalogue : public SearchCatalogue {
  public:
   int Connect() override {
@@ -59,7 +60,9 @@ class Catalogue : public SearchCatalogue {
     const std::size_t paging = condition.find("order by DIA");
     const std::string base = condition.substr(0, paging);
     const int offset = std::stoi(condition.substr(condition.find(" offset ") + 8));
-    for (int n = offset; n < std::min(offset + kPageSize, counts.at(base)); ++n) {
+    if (failingPages.contains({base, offset})) return CindralLib::CANNOTCONNECT;
+    const int end = ignoresPaging ? counts.at(base) : std::min(offset + kPageSize, counts.at(base));
+    for (int n = offset; n < end; ++n) {
       tools.emplace_back();
       tools.back().ID = base + "#" + std::to_string(n);
     }
@@ -68,6 +71,8 @@ class Catalogue : public SearchCatalogue {
 
   int connectResult = CindralLib::DBRESULT_OK;
   std::map<std::string, int> counts;
+  bool ignoresPaging = false;                          // each page brings every tool from its offset on
+  std::set<std::pair<std::string, int>> failingPages;  // condition and offset
   CindralLib::MakerMap makers;
   int makersResult = CindralLib::DBRESULT_OK;
   bool open = false;
@@ -157,10 +162,16 @@ struct Messages {
   std::vector<std::string> told;
 };
 
+// The rows "<condition>#<from>" ... "<condition>#<to - 1>" of `condition`, behind `before`.
+std::vector<std::string> RowsBetween(const std::string& condition, int from, int to,
+                                     std::vector<std::string> before = {}) {
+  for (int n = from; n < to; ++n) before.push_back(condition + "#" + std::to_string(n));
+  return before;
+}
+
 // The rows "<condition>#0" ... for `count` tools of `condition`, behind `before`.
 std::vector<std::string> Rows(const std::string& condition, int count, std::vector<std::string> before = {}) {
-  for (int n = 0; n < count; ++n) before.push_back(condition + "#" + std::to_string(n));
-  return before;
+  return RowsBetween(condition, 0, count, std::move(before));
 }
 
 class SearchRoadCases : public ::testing::Test {
@@ -195,8 +206,9 @@ struct Case {
 TEST_F(SearchRoadCases, EveryWayASearchGoes) {
   const std::string ten = "where TEN ";
   const std::string none = "where NONE ";
-  const std::string limit = "where LIMIT ";  // 25, the limit
-  const std::string more = "where MORE ";    // 26
+  const std::string limit = "where LIMIT ";    // 25, the limit
+  const std::string more = "where MORE ";      // 26
+  const std::string gapped = "where GAPPED ";  // 25, the page at offset 10 fails
   const Case cases[] = {
       {.name = "connect fails",
        .rowsBefore = {"KEPT"},
@@ -266,6 +278,11 @@ TEST_F(SearchRoadCases, EveryWayASearchGoes) {
        .selector = {{"", ConditionFile::Missing, false}},
        .told = {kClear, kNoSelector},
        .rowsAfter = {"KEPT"}},
+      {.name = "a page fails: it adds no rows, the next page is fetched",
+       .selector = {{gapped}},
+       .fetchedCount = 25,
+       .progress = {"0/25", "10/25", "20/25"},
+       .rowsAfter = RowsBetween(gapped, 20, 25, Rows(gapped, 10))},
       {.name = "Cancel after the first page: its rows stay",
        .selector = {{limit}},
        .stopAfterPages = 1,
@@ -276,7 +293,8 @@ TEST_F(SearchRoadCases, EveryWayASearchGoes) {
     SCOPED_TRACE(c.name);
     Catalogue catalogue;
     catalogue.connectResult = c.connectResult;
-    catalogue.counts = {{ten, 10}, {none, 0}, {limit, 25}, {more, 26}};
+    catalogue.counts = {{ten, 10}, {none, 0}, {limit, 25}, {more, 26}, {gapped, 25}};
+    catalogue.failingPages = {{gapped, 10}};
     Selector selector(c.selector);
     List list(catalogue, c.rowsBefore);
     list.stopAfterPages = c.stopAfterPages;
@@ -294,6 +312,19 @@ TEST_F(SearchRoadCases, EveryWayASearchGoes) {
     EXPECT_EQ(list.rows, c.rowsAfter);
     EXPECT_FALSE(catalogue.open) << "the connection outlived the search";
   }
+}
+
+// A condition that silences the paging clause makes every page bring the rest of the tools.
+TEST_F(SearchRoadCases, APageAddsNoMoreThanTheTenRowsItAskedFor) {
+  Catalogue catalogue;
+  catalogue.counts = {{"where LIMIT ", 25}};
+  catalogue.ignoresPaging = true;
+  Selector selector({{"where LIMIT "}});
+  List list(catalogue, {});
+  Messages messages;
+  SearchRoad(messages.Seam(), selector, catalogue, list, Memory()).Run();
+  EXPECT_EQ(list.rows, Rows("where LIMIT ", 25)) << "each tool once, in the order of the pages";
+  EXPECT_EQ(list.progress, (std::vector<std::string>{"0/25", "10/25", "20/25"}));
 }
 
 TEST_F(SearchRoadCases, TheMakerFileIsWrittenAtTheFirstSearchThatCanWriteItAndNeverAgain) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,21 @@ constexpr int kButtonX = 40;
 constexpr int kButtonY = 20;
 // A message box's OK button, pixels above the box's bottom edge.
 constexpr int kOkButtonFromBottom = 16;
+
+// The part of `picture` that the profile drawing's blue pen has drawn on (in the picture's
+// coordinates); empty when it has drawn nothing.
+ScreenRect ProfileInk(const Picture& picture) {
+  int left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const unsigned char* rgb = &picture.rgb[3 * (static_cast<std::size_t>(y) * picture.width + x)];
+      if (rgb[0] > 60 || rgb[1] > 60 || rgb[2] < 200) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? ScreenRect{} : ScreenRect{left, top, right - left + 1, bottom - top + 1};
+}
 
 class HostProgram : public ::testing::Test {
  protected:
@@ -140,6 +157,36 @@ class HostProgram : public ::testing::Test {
     fs::remove(Release());
   }
 
+  // Runs the command in a host program of its own, the browser confirming `tools`, and returns
+  // what the window shows once its picture is steady; the window is still there then.
+  void ShowImported(const std::vector<chook::ToolFileRecord>& tools, const std::string& screenshot,
+                    Picture& shown) {
+    // The window of a host program before this one may still be going.
+    ASSERT_TRUE(platform::testing::WaitUntil(
+        [&] { return ShownWindows(screen.Display(), TitleMatching(kHostTitle)).empty(); }, kStepTimeoutMs));
+    std::vector<chook::fixture::ToolLines> lines;
+    for (const chook::ToolFileRecord& tool : tools) lines.push_back(chook::fixture::LinesOf(tool));
+    std::ofstream(folder.Path() / "tools.txt3", std::ios::binary) << chook::fixture::FileBytes(lines);
+    platform::testing::ChildProcess program((host / "mastercam").string(), {}, Environment());
+    RunCommand();
+    AnswerMessage(screenshot + "-custom-tools");
+    AnswerMessage(screenshot + "-summary");
+    const std::vector<std::string> report = Report(program);
+    ASSERT_GE(report.size(), 2u);
+    ASSERT_EQ(report[1], "tools: " + std::to_string(tools.size()));
+    const auto window =
+        platform::testing::WaitForWindow(screen.Display(), TitleMatching(kHostTitle), kStepTimeoutMs);
+    ASSERT_TRUE(window);
+    const auto picture = platform::testing::WaitForSteadyPicture(
+        screen.Display(), window->rect,
+        [](const Picture& picture) { return platform::testing::HasContent(picture); }, kStepTimeoutMs);
+    ASSERT_TRUE(picture) << "the window stayed blank: " << screenshot;
+    EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), screenshot + ".png"));
+    ASSERT_EQ(ShownWindows(screen.Display(), TitleMatching(kHostTitle)).size(), 1u)
+        << "the host's window went: " << screenshot;
+    shown = *picture;
+  }
+
   platform::testing::XConnection screen;
   platform::testing::XInput input{screen.Display()};
   platform::testing::TemporaryFolder folder;
@@ -175,6 +222,31 @@ TEST_F(HostProgram, ShowsTheToolsAndTheDrawnProfileThatTheCommandImported) {
       screen.Display(), window->rect,
       [](const auto& picture) { return platform::testing::HasContent(picture); }, kStepTimeoutMs));
   EXPECT_TRUE(platform::testing::SaveScreenshot(screen.Display(), "host-tools-imported.png"));
+}
+
+// A tool file may carry a NaN dimension: the host draws what it can of that tool, and the sound
+// tool's profile beside it exactly as when it comes alone.
+TEST_F(HostProgram, DrawsTheSoundToolsProfileBesideAToolWithANanDimension) {
+  chook::ToolFileRecord sound = chook::examples::NeckedFlatEndmill();
+  sound.NAME = "首付きエンドミル φ10";
+  chook::ToolFileRecord broken = sound;
+  broken.NAME = "首付きエンドミル NaN";
+  broken.DIA = NAN;
+
+  Picture alone, beside;
+  ShowImported({sound}, "host-sound-tool-alone", alone);
+  if (HasFatalFailure()) return;
+  ShowImported({sound, broken}, "host-beside-nan-dimension", beside);
+  if (HasFatalFailure()) return;
+  // The sound tool comes first, so its profile lies at the left of the drawing either way, at
+  // the scale its 75 mm height gives.
+  const ScreenRect ink = ProfileInk(alone);
+  ASSERT_GT(ink.height, 200) << "the sound tool's profile is not drawn";
+  const ScreenRect place{ink.x - 4, ink.y - 4, ink.width + 8, ink.height + 8};
+  const ScreenRect whole{0, 0, alone.width, alone.height};
+  EXPECT_TRUE(platform::testing::Crop(beside, whole, place) == platform::testing::Crop(alone, whole, place))
+      << "the sound tool's profile is drawn otherwise beside the NaN one";
+  EXPECT_GT(ProfileInk(beside).width, place.width) << "nothing of the NaN tool is drawn";
 }
 
 // The host is blocked while the browser runs: its window must show what the command did

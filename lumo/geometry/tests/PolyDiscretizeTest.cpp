@@ -129,12 +129,14 @@ TEST(PolyDiscretize, AnArcOfMorePiecesThanTheCapBecomesItsEndPoint) {
 }
 
 TEST(PolyDiscretize, EndsOnHugeAndNonFiniteArcs) {
-  // A radius so large against the tolerance that the piece count leaves the int range.
+  // A radius so large against the tolerance that the arc needs far more pieces than the cap.
   Poly huge = MakePoly({Straight(1e15, 0), ArcTo(0, 1e15, 0, 0, 1e15)});
-  huge.Discretize(1e-6);
+  EXPECT_FALSE(huge.Discretize(1e-6));
   EXPECT_EQ(huge.size(), 2u);
+  // A centre that is not finite gives no piece count at all: the arc is its end point, and no cap
+  // was passed.
   Poly nan = MakePoly({Straight(1, 0), ArcTo(0, 1, NAN, 0, 1)});
-  nan.Discretize(0.01);
+  EXPECT_TRUE(nan.Discretize(0.01));
   EXPECT_EQ(nan.size(), 2u);
 }
 

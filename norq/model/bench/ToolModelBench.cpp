@@ -12,7 +12,7 @@ lumo::cnc::Tool MakeTool(int shapeCode, double diameter) {
   tool.Init();
   tool.shapeCode = shapeCode;
   tool.diameter = diameter;
-  tool.fluteLength = shapeCode == 108 ? diameter * 0.75 : diameter * 2;
+  tool.fluteLength = tool.Shape() == norqs::ShapeCode::Lollipop ? diameter * 0.75 : diameter * 2;
   tool.cornerRadius = diameter * 0.1;
   if (diameter < 1) {
     // A miniature long-neck tool whose neck widens at 15 degrees to the axis into a shank of 6.

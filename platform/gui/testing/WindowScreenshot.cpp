@@ -1,5 +1,6 @@
 #include "platform/gui/testing/WindowScreenshot.h"
 
+#include <gtest/gtest.h>
 #include <wx/event.h>
 #include <wx/image.h>
 #include <wx/utils.h>
@@ -13,7 +14,8 @@ namespace platform::gui::testing {
 namespace {
 
 // Repaints `window` and waits until its paint handler has run, then until the X server has
-// drawn what it sent.
+// drawn what it sent. A window that never paints fails the test: the screen would show what it
+// showed before the test's change. What it shows is read all the same, for the test to report.
 void Repaint(wxWindow& window) {
   int paints = 0;
   const auto count = [&paints](wxPaintEvent& event) {
@@ -22,7 +24,7 @@ void Repaint(wxWindow& window) {
   };
   window.Bind(wxEVT_PAINT, count);
   window.Refresh();
-  WaitFor([&] { return paints > 0; });
+  EXPECT_TRUE(WaitFor([&] { return paints > 0; })) << "the window never painted again";
   window.Unbind(wxEVT_PAINT, count);
   ProcessEvents();
 }

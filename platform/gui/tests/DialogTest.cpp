@@ -45,7 +45,6 @@ class NameDialog : public Dialog {
   void DoDataExchange(DataExchange& exchange) override {
     Dialog::DoDataExchange(exchange);
     exchange.Control(1005, edit);
-    if (!edit) return;
     if (exchange.saveAndValidate)
       name = edit->GetValue().utf8_string();
     else

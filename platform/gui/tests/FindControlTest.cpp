@@ -36,5 +36,27 @@ TEST_F(FindControlTest, MissingControlOrOneOfAnotherKindStopsWithAMessageNamingI
                "Control 1001 of platform::gui::Dialog is a platform::gui::TemplateLabel, not a wxButton\\.");
 }
 
+// Binds a control that the template lacks.
+class MissingBindingDialog : public Dialog {
+ protected:
+  void DoDataExchange(DataExchange& exchange) override {
+    Dialog::DoDataExchange(exchange);
+    exchange.Control(1002, button);
+  }
+
+ private:
+  wxButton* button = nullptr;
+};
+
+TEST_F(FindControlTest, DataExchangeWithAMissingControlStopsAsTheLookupDoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        MissingBindingDialog binding;
+        binding.Create(9301u, nullptr);
+      },
+      "Control 1002 \\(wxButton\\) is missing from .*MissingBindingDialog\\.");
+}
+
 }  // namespace
 }  // namespace platform::gui

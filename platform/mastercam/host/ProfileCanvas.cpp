@@ -21,9 +21,8 @@ constexpr int kGapPixels = 16;
 using Polyline = std::vector<McPoint2d>;
 
 struct Group {
-  int level = 0;
   std::vector<Polyline> lines;
-  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  ProfileBounds bounds;
 };
 
 }  // namespace
@@ -47,41 +46,31 @@ void ProfileCanvas::OnPaint(wxPaintEvent&) {
   std::map<int, Group> groups;
   for (const McEntity& entity : document_.entities) {
     Group& group = groups[entity.level];
-    group.level = entity.level;
     group.lines.push_back(EntityPoints(entity));
-    for (const McPoint2d& p : group.lines.back()) {
-      group.minX = std::min(group.minX, p.x);
-      group.maxX = std::max(group.maxX, p.x);
-      group.minY = std::min(group.minY, p.y);
-      group.maxY = std::max(group.maxY, p.y);
-    }
+    for (const McPoint2d& p : group.lines.back()) group.bounds.Add(p);
   }
   if (groups.empty()) {
     dc.DrawText("No drawn profiles", kMarginPixels, kMarginPixels);
     return;
   }
-  double totalWidth = 0, tallest = 0;
-  for (const auto& [level, group] : groups) {
-    totalWidth += group.maxX - group.minX;
-    tallest = std::max(tallest, group.maxY - group.minY);
-  }
+  std::vector<ProfileBounds> bounds;
+  for (const auto& [level, group] : groups) bounds.push_back(group.bounds);
   const wxSize size = GetClientSize();
   const double usableWidth =
       std::max(size.x - 2 * kMarginPixels - kGapPixels * static_cast<int>(groups.size()), 1);
   const double usableHeight = std::max(size.y - 2 * kMarginPixels - kLabelPixels, 1);
-  const double scale =
-      std::min(usableWidth / std::max(totalWidth, 1e-9), usableHeight / std::max(tallest, 1e-9));
-  // Finite points far apart can still give no finite scale.
-  const int baseline = kMarginPixels + PixelOf(tallest * scale).value_or(0);
+  const ProfileLayout layout = LayOutProfiles(bounds, usableWidth, usableHeight);
+  const int baseline = kMarginPixels + layout.height;
 
   int left = kMarginPixels;
   dc.SetPen(wxPen(*wxBLUE, 2));
+  auto drawnWidth = layout.widths.begin();
   for (const auto& [level, group] : groups) {
     for (const Polyline& line : group.lines) {
       std::vector<wxPoint> pixels;
       for (const McPoint2d& p : line) {
-        const std::optional<int> x = PixelOf((p.x - group.minX) * scale);
-        const std::optional<int> y = PixelOf((p.y - group.minY) * scale);
+        const std::optional<int> x = PixelOf((p.x - group.bounds.minX) * layout.scale);
+        const std::optional<int> y = PixelOf((p.y - group.bounds.minY) * layout.scale);
         if (x && y) pixels.emplace_back(left + *x, baseline - *y);
       }
       if (pixels.size() >= 2) dc.DrawLines(static_cast<int>(pixels.size()), pixels.data());
@@ -91,8 +80,7 @@ void ProfileCanvas::OnPaint(wxPaintEvent&) {
         std::to_string(level) + (named == document_.levels.end() ? std::string() : " " + named->second.name));
     dc.DrawText(label, left, baseline + 4);
     // The next profile starts after this one and its label.
-    const int drawnWidth = PixelOf((group.maxX - group.minX) * scale).value_or(0);
-    left += std::max(drawnWidth, dc.GetTextExtent(label).x) + kGapPixels;
+    left += std::max(*drawnWidth++, dc.GetTextExtent(label).x) + kGapPixels;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/mastercam/host/ProfilePoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::mastercam {
@@ -34,6 +35,31 @@ std::vector<McPoint2d> EntityPoints(const McEntity& entity) {
 std::optional<int> PixelOf(double position) {
   if (!(std::fabs(position) <= kMaxPixel)) return std::nullopt;
   return static_cast<int>(position);
+}
+
+void ProfileBounds::Add(const McPoint2d& point) {
+  minX = std::min(minX, point.x);
+  maxX = std::max(maxX, point.x);
+  minY = std::min(minY, point.y);
+  maxY = std::max(maxY, point.y);
+}
+
+ProfileLayout LayOutProfiles(const std::vector<ProfileBounds>& levels, double width, double height) {
+  double totalWidth = 0, tallest = 0;
+  for (const ProfileBounds& level : levels) {
+    if (level.IsEmpty()) continue;
+    totalWidth += level.maxX - level.minX;
+    tallest = std::max(tallest, level.maxY - level.minY);
+  }
+  ProfileLayout layout;
+  layout.scale = std::min(width / std::max(totalWidth, 1e-9), height / std::max(tallest, 1e-9));
+  // Finite points far apart can still give no finite scale.
+  layout.height = PixelOf(tallest * layout.scale).value_or(0);
+  for (const ProfileBounds& level : levels) {
+    layout.widths.push_back(level.IsEmpty() ? 0
+                                            : PixelOf((level.maxX - level.minX) * layout.scale).value_or(0));
+  }
+  return layout;
 }
 
 }  // namespace platform::mastercam

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,43 @@ TEST(ProfilePoints, APixelIsAnIntOnlyForAFinitePositionOnAnyScreen) {
   for (double position : {double(NAN), kInf, -kInf, 1e300, -3e9}) {
     EXPECT_EQ(PixelOf(position), std::nullopt) << position;
   }
+}
+
+ProfileBounds BoundsOf(const std::vector<McPoint2d>& points) {
+  ProfileBounds bounds;
+  for (const McPoint2d& p : points) bounds.Add(p);
+  return bounds;
+}
+
+TEST(ProfilePoints, ALevelWithoutAFinitePointTakesNoRoomBesideTheOthers) {
+  const ProfileBounds narrow = BoundsOf({{0, 0}, {10, 75}, {4, 30}});
+  const ProfileBounds wide = BoundsOf({{-5, 0}, {15, 50}});
+  // What a tool whose dimensions are all NaN or inf leaves on its level.
+  std::vector<McPoint2d> nothingFinite = EntityPoints(Line(NAN, 0, kInf, 1));
+  for (const McPoint2d& p : EntityPoints(Arc(NAN, M_PI))) nothingFinite.push_back(p);
+  const ProfileBounds none = BoundsOf(nothingFinite);
+  EXPECT_TRUE(none.IsEmpty());
+  EXPECT_FALSE(narrow.IsEmpty());
+
+  // 30 mm side by side in 300 pixels, though the height would allow more.
+  const ProfileLayout byWidth = LayOutProfiles({narrow, none, wide}, 300, 1000);
+  EXPECT_DOUBLE_EQ(byWidth.scale, 10);
+  EXPECT_EQ(byWidth.height, 750);
+  EXPECT_EQ(byWidth.widths, (std::vector<int>{100, 0, 200}));
+  // 75 mm tall in 150 pixels.
+  const ProfileLayout byHeight = LayOutProfiles({none, narrow}, 1000, 150);
+  EXPECT_DOUBLE_EQ(byHeight.scale, 2);
+  EXPECT_EQ(byHeight.height, 150);
+  EXPECT_EQ(byHeight.widths, (std::vector<int>{0, 20}));
+}
+
+TEST(ProfilePoints, FinitePointsTooFarApartForAScaleDrawNothingWide) {
+  // 2e308 mm wide is beyond a double: the scale is 0.
+  const ProfileBounds far = BoundsOf({{1e308, 0}, {-1e308, 1}});
+  const ProfileLayout layout = LayOutProfiles({far, BoundsOf({{0, 0}, {10, 75}})}, 300, 1000);
+  EXPECT_EQ(layout.scale, 0);
+  EXPECT_EQ(layout.height, 0);
+  EXPECT_EQ(layout.widths, (std::vector<int>{0, 0}));
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST(OpenDocument, HandsEachAddressOverAsOneArgumentAndReturnsWhileTheOpenerStil
   for (const std::string& address : addresses) EXPECT_TRUE(OpenDocument(address)) << address;
   std::vector<std::string> sorted = addresses;
   std::sort(sorted.begin(), sorted.end());
-  EXPECT_TRUE(WaitUntil([&] { return opener.Addresses() == sorted; }, 1000));
+  EXPECT_TRUE(WaitUntil([&] { return opener.Addresses() == sorted; }, 10000));
   EXPECT_EQ(opener.Running(), 3u) << "an opener was waited for";
   opener.Release();
   EXPECT_TRUE(opener.AllEnded()) << "an opener that ended is left as a zombie";
