@@ -1,28 +1,18 @@
 #include "platform/gui/Dialog.h"
 
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
+#include "platform/gui/ScreenRoom.h"
 
 namespace platform::gui {
 namespace {
 
-// What a desktop draws around a dialog at 96 dpi, a title bar and borders, while the window
-// manager has not told it.
-const wxSize kTypicalFrame(2 * 8, 31 + 8);
-
 // The client size that `window` opens at: its template's, or for a dialog with a sizing
-// border as much of it as the screen holds with the frame (the original platform limits a
-// sizing window's size at creation to the largest it can be dragged to, the screen's).
+// border as much of it as the screen holds with the frame (on Windows a sizing window's size
+// at creation is limited to the largest it can be dragged to, the screen's).
 wxSize OpeningClientSize(const wxTopLevelWindow& window) {
-  const wxSize client = window.GetClientSize();
-  if (!window.HasFlag(wxRESIZE_BORDER)) return client;
-  const wxSize known = window.GetSize() - client;
-  const wxSize frame(std::max(known.x, kTypicalFrame.x), std::max(known.y, kTypicalFrame.y));
-  const wxSize room = wxDisplay(&window).GetClientArea().GetSize() - frame;
-  return wxSize(std::min(client.x, room.x), std::min(client.y, room.y));
+  return FitOnScreen(window, window.GetRect()).GetSize() - (window.GetSize() - window.GetClientSize());
 }
 
 }  // namespace
@@ -71,16 +61,16 @@ bool Dialog::CreateFromTemplate() {
   }
   SetMinSize(wxDefaultSize);
   SizeFromTemplate(*this, *dialog);
-  const wxSize opening = OpeningClientSize(*this);
-  SetClientSize(opening);
   windowCreated = true;
-  const wxRect rect = GetRect();
+  // The controls take their template places; a dialog that opens smaller moves them after.
+  const wxSize opening = OpeningClientSize(*this);
+  const wxRect rect(GetPosition(), opening + (GetSize() - GetClientSize()));
   if (OnCreate({rect.x, rect.y, rect.width, rect.height, GetWindowStyleFlag()}) == -1) {
     windowCreated = false;
     return false;
   }
   UpdateMinMaxInfo();
-  layout = BuildFromTemplate(*this, *dialog);
+  layout = CreateTemplateControls(*this, *dialog);
   if (GetClientSize() != opening) {
     SetClientSize(opening);
     if (layout) layout->OpenAtCurrentSize();

@@ -17,8 +17,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/gui/FittedText.h"
 #include "platform/gui/ResourceImages.h"
-#include "platform/gui/TemplateControlFit.h"
 #include "platform/gui/TemplateLabel.h"
 
 namespace platform::gui {
@@ -46,21 +46,15 @@ bool IsFixedPitchFace(const std::string& face) {
   return lower == "ms gothic" || face == "ＭＳ ゴシック";
 }
 
-// The kinds whose one text is drawn on one line (a label fits itself).
-bool IsOneLineTextKind(ControlKind kind) {
-  return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton ||
-         kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-}
-
 wxWindow* CreateKind(wxWindow& parent, const ControlTemplate& c, const wxPoint& pos, const wxSize& size) {
   const wxString text = ToWx(c.text);
   const int id = c.id == -1 ? wxID_ANY : c.id;
   switch (c.kind) {
     // Exact fit: the button's best size is what GTK needs, not wx's default button size.
     case ControlKind::PushButton:
-      return new wxButton(&parent, id, text, pos, size, c.style | wxBU_EXACTFIT);
+      return new FittedText<wxButton>(&parent, id, text, pos, size, c.style | wxBU_EXACTFIT);
     case ControlKind::DefPushButton: {
-      auto* button = new wxButton(&parent, id, text, pos, size, c.style | wxBU_EXACTFIT);
+      auto* button = new FittedText<wxButton>(&parent, id, text, pos, size, c.style | wxBU_EXACTFIT);
       button->SetDefault();
       return button;
     }
@@ -73,9 +67,9 @@ wxWindow* CreateKind(wxWindow& parent, const ControlTemplate& c, const wxPoint& 
     case ControlKind::Edit:
       return new wxTextCtrl(&parent, id, text, pos, size, c.style);
     case ControlKind::CheckBox:
-      return new wxCheckBox(&parent, id, text, pos, size, c.style);
+      return new FittedText<wxCheckBox>(&parent, id, text, pos, size, c.style);
     case ControlKind::RadioButton:
-      return new wxRadioButton(&parent, id, text, pos, size, c.style);
+      return new FittedText<wxRadioButton>(&parent, id, text, pos, size, c.style);
     case ControlKind::ListBox:
       return new wxListBox(&parent, id, pos, size, 0, nullptr, c.style);
     case ControlKind::CheckListBox:
@@ -162,9 +156,9 @@ wxWindow* CreateTemplateControl(wxWindow& parent, const ControlTemplate& control
   // Some controls pick their own best size on creation; the template's size holds.
   window->SetSize(place, wxSIZE_ALLOW_MINUS_ONE);
   UseTemplatePadding(*window, control.kind);
-  if (IsOneLineTextKind(control.kind)) {
-    FitFont(*window, window->GetFont(), RoomBesidesText(*window),
-            [window](const wxFont& font) { window->SetFont(font); });
+  if (auto* text = dynamic_cast<TextFitting*>(window)) {
+    // A label needs its text, which the toolkit may round up by a pixel across.
+    text->StartFitting(control.kind == ControlKind::StaticText ? wxSize(1, 0) : RoomBesidesText(*window));
   }
   if (!control.visible) window->Hide();
   return window;
@@ -176,8 +170,7 @@ void SizeFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
   window.SetClientSize(DialogUnitsToPixels(window, wxSize(dialog.width, dialog.height)));
 }
 
-std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
-  SizeFromTemplate(window, dialog);
+std::unique_ptr<DynamicLayout> CreateTemplateControls(wxWindow& window, const DialogTemplate& dialog) {
   std::unique_ptr<DynamicLayout> layout;
   for (const ControlTemplate& control : dialog.controls) {
     wxWindow* made = CreateTemplateControl(window, control);
@@ -186,6 +179,11 @@ std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogT
     layout->Add(*made, control.move, control.grow);
   }
   return layout;
+}
+
+std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window, const DialogTemplate& dialog) {
+  SizeFromTemplate(window, dialog);
+  return CreateTemplateControls(window, dialog);
 }
 
 void RegisterDialogTemplate(unsigned templateId, DialogTemplate dialog) {

@@ -121,9 +121,13 @@ PLATFORM_GUI_API wxWindow* CreateTemplateControl(wxWindow& parent, const Control
 // Sets the template's font, dialog units and client size on `window`.
 PLATFORM_GUI_API void SizeFromTemplate(wxWindow& window, const DialogTemplate& dialog);
 
-// SizeFromTemplate, then creates its controls in template
-// order (which is the tab order). Returns the layout for the controls with resize shares,
-// or null when none has one.
+// Creates the template's controls on `window`, which SizeFromTemplate sized, in template order
+// (which is the tab order). Returns the layout for the controls with resize shares, with the
+// window's current client size as its reference, or null when no control has one.
+PLATFORM_GUI_API std::unique_ptr<DynamicLayout> CreateTemplateControls(wxWindow& window,
+                                                                       const DialogTemplate& dialog);
+
+// SizeFromTemplate, then CreateTemplateControls.
 PLATFORM_GUI_API std::unique_ptr<DynamicLayout> BuildFromTemplate(wxWindow& window,
                                                                   const DialogTemplate& dialog);
 

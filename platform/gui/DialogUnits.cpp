@@ -1,10 +1,11 @@
 #include "platform/gui/DialogUnits.h"
 
-#include <dlfcn.h>
 #include <wx/clntdata.h>
 #include <wx/window.h>
 
 #include <cmath>
+
+#include "platform/gui/ToolkitCall.h"
 
 namespace platform::gui {
 namespace {
@@ -31,14 +32,13 @@ wxSize TemplateBaseUnits(double pointSize, double dotsPerInch) {
 }
 
 double TextDotsPerInch() {
-  // The toolkit came with wx; Pango draws text at its screen's font resolution.
-  using ScreenFunction = void* (*)();
-  using ResolutionFunction = double (*)(void*);
-  const auto screen = reinterpret_cast<ScreenFunction>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-  const auto resolution =
-      reinterpret_cast<ResolutionFunction>(dlsym(RTLD_DEFAULT, "gdk_screen_get_resolution"));
-  void* display = screen ? screen() : nullptr;
-  const double dotsPerInch = display && resolution ? resolution(display) : -1;
+  // Pango draws text at the font resolution of the toolkit's screen.
+  void* (*screen)() = nullptr;
+  double (*resolution)(void* screen) = nullptr;
+  const bool found = LookUpToolkit("gdk_screen_get_default", screen) &&
+                     LookUpToolkit("gdk_screen_get_resolution", resolution);
+  void* display = found ? screen() : nullptr;
+  const double dotsPerInch = display ? resolution(display) : -1;
   return dotsPerInch > 0 ? dotsPerInch : kDefaultDotsPerInch;
 }
 

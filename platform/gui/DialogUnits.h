@@ -2,8 +2,8 @@
 // Dialog units: the one rule by which the places and sizes of a template become pixels.
 //
 // A dialog unit is a quarter of the template font's average letter width across and an eighth
-// of its line height down, with the metrics that the template's named font has on the original
-// platform, not those of the font that stands in for it here (whose letters are wider and
+// of its line height down, with the metrics that the template's named font has on Windows,
+// not those of the font that stands in for it here (whose letters are wider and
 // would make every dialog a quarter larger). The templates name gothic faces of the Japanese
 // system ("MS UI Gothic", "MS Shell Dlg", which stands for it there, "MS Gothic"): their line
 // is one em high and their Latin letters average half an em. At the resolution that text is

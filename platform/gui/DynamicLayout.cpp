@@ -27,29 +27,25 @@ void DynamicLayout::Add(wxWindow& control, LayoutShare move, LayoutShare grow) {
 }
 
 void DynamicLayout::Adjust() {
-  const wxSize size = container.GetClientSize();
-  const int dx = std::max(0, size.x - referenceSize.x);
-  const int dy = std::max(0, size.y - referenceSize.y);
-  for (const Item& item : items) {
-    const wxRect& r = item.reference;
-    item.control->SetSize(r.x + Share(dx, item.move.x), r.y + Share(dy, item.move.y),
-                          r.width + Share(dx, item.grow.x), r.height + Share(dy, item.grow.y),
-                          wxSIZE_ALLOW_MINUS_ONE);
-  }
+  const wxSize change = container.GetClientSize() - referenceSize;
+  Place(wxSize(std::max(0, change.x), std::max(0, change.y)), false);
 }
 
 void DynamicLayout::OpenAtCurrentSize() {
   const wxSize size = container.GetClientSize();
-  const int dx = size.x - referenceSize.x;
-  const int dy = size.y - referenceSize.y;
+  Place(size - referenceSize, true);
+  referenceSize = size;
+}
+
+void DynamicLayout::Place(const wxSize& change, bool asReference) {
   for (Item& item : items) {
     const wxRect& r = item.reference;
-    item.reference =
-        wxRect(r.x + Share(dx, item.move.x), r.y + Share(dy, item.move.y),
-               std::max(0, r.width + Share(dx, item.grow.x)), std::max(0, r.height + Share(dy, item.grow.y)));
-    item.control->SetSize(item.reference, wxSIZE_ALLOW_MINUS_ONE);
+    const wxRect placed(r.x + Share(change.x, item.move.x), r.y + Share(change.y, item.move.y),
+                        std::max(0, r.width + Share(change.x, item.grow.x)),
+                        std::max(0, r.height + Share(change.y, item.grow.y)));
+    item.control->SetSize(placed, wxSIZE_ALLOW_MINUS_ONE);
+    if (asReference) item.reference = placed;
   }
-  referenceSize = size;
 }
 
 void DynamicLayout::OnSize(wxSizeEvent& event) {

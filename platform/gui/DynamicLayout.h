@@ -56,6 +56,9 @@ class PLATFORM_GUI_API DynamicLayout {
     LayoutShare grow;
   };
 
+  // Places every control for a change of the container's size by `change` from the
+  // reference size; `asReference` takes the new places as the reference places.
+  void Place(const wxSize& change, bool asReference);
   void OnSize(wxSizeEvent& event);
 
   wxWindow& container;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/gui/ScreenRoom.h"
+
 namespace platform::gui {
 
 bool GetTopLevelPlacement(const wxTopLevelWindow& window, const wxRect& normalRect,
@@ -31,7 +33,10 @@ bool SetTopLevelPlacement(wxTopLevelWindow& window, const WindowPlacement& place
   };
   if (window.IsIconized()) window.Iconize(false);
   if (window.IsMaximized()) window.Maximize(false);
-  window.SetSize(r.left, r.top, extent(r.left, r.right), extent(r.top, r.bottom), wxSIZE_ALLOW_MINUS_ONE);
+  // A placement stored on a larger screen, or before the window was made smaller, opens on
+  // this one.
+  window.SetSize(FitOnScreen(window, wxRect(r.left, r.top, extent(r.left, r.right), extent(r.top, r.bottom))),
+                 wxSIZE_ALLOW_MINUS_ONE);
   normalRect = window.GetRect();
   switch (placement.showCmd) {
     case kShowMaximized:

@@ -7,8 +7,9 @@
 // have no meaning under an X window manager and read -1,-1; the normal rectangle is the
 // window's rectangle in screen pixels (frame included), or, while maximised or iconized, the
 // last rectangle it had in the normal state. Setting a placement places the window at the
-// normal rectangle and then maximises or iconizes it as the show command says; it does not
-// show a hidden window. The virtual screen is the union of all displays.
+// normal rectangle, fitted on the screen as it is now (ScreenRoom.h: a placement stored on a
+// larger screen opens within this one), and then maximises or iconizes it as the show command
+// says; it does not show a hidden window. The virtual screen is the union of all displays.
 
 #include <cstdint>
 

@@ -1,11 +1,12 @@
 #include "platform/gui/ScreenUpdate.h"
 
-#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
+
+#include "platform/gui/ToolkitCall.h"
 
 namespace platform::gui {
 namespace {
@@ -30,13 +31,7 @@ struct ToolkitEntryPoints {
 
 constexpr int kToolTipTypeHint = 10;  // the toolkit's type hint of a tooltip window
 
-template <typename Function>
-bool LookUp(const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-  return function != nullptr;
-}
-
-#define PLATFORM_GUI_LOOK_UP(name) LookUp(#name, toolkit.name)
+#define PLATFORM_GUI_LOOK_UP(name) LookUpToolkit(#name, toolkit.name)
 
 // All or nothing: null when any entry point is missing.
 const ToolkitEntryPoints* Toolkit() {

@@ -1,37 +1,37 @@
 #include "platform/gui/TemplateControlFit.h"
 
-#include <dlfcn.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/TextMeasure.h"
+#include "platform/gui/ToolkitCall.h"
 
 namespace platform::gui {
 namespace {
 
-// The toolkit came with wx; its style calls are looked up in the process.
+// The toolkit's style calls.
 struct StyleCalls {
   void* (*newProvider)() = nullptr;
   int (*loadProvider)(void* provider, const char* css, long length, void** error) = nullptr;
   void* (*styleOf)(void* widget) = nullptr;
   void (*addProvider)(void* style, void* provider, unsigned priority) = nullptr;
+  bool found = false;
 
   static const StyleCalls& Get() {
     static const StyleCalls calls = [] {
-      StyleCalls found;
-      found.newProvider =
-          reinterpret_cast<decltype(newProvider)>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-      found.loadProvider =
-          reinterpret_cast<decltype(loadProvider)>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-      found.styleOf =
-          reinterpret_cast<decltype(styleOf)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
-      found.addProvider =
-          reinterpret_cast<decltype(addProvider)>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider"));
-      return found;
+      StyleCalls toolkit;
+      toolkit.found = LookUpToolkit("gtk_css_provider_new", toolkit.newProvider) &&
+                      LookUpToolkit("gtk_css_provider_load_from_data", toolkit.loadProvider) &&
+                      LookUpToolkit("gtk_widget_get_style_context", toolkit.styleOf) &&
+                      LookUpToolkit("gtk_style_context_add_provider", toolkit.addProvider);
+      return toolkit;
     }();
     return calls;
   }
-  bool Found() const { return newProvider && loadProvider && styleOf && addProvider; }
 };
 
 // Above the application's own styles (wx's per-widget ones), below the user's.
@@ -40,7 +40,7 @@ constexpr unsigned kPriority = 601;
 // A style provider for `css`, made once for the process; null without the toolkit.
 void* Provider(const char* css) {
   const StyleCalls& calls = StyleCalls::Get();
-  if (!calls.Found()) return nullptr;
+  if (!calls.found) return nullptr;
   void* provider = calls.newProvider();
   calls.loadProvider(provider, css, -1, nullptr);
   return provider;
@@ -52,10 +52,12 @@ void Apply(wxWindow& control, void* provider) {
     calls.addProvider(calls.styleOf(control.GetHandle()), provider, kPriority);
 }
 
-wxSize TextSize(const wxWindow& control, const wxFont& font) {
-  wxSize size;
-  control.GetTextExtent(control.GetLabel(), &size.x, &size.y, nullptr, nullptr, &font);
-  return size;
+// The smallest size that a text is drawn in to fit its control: kanji blur below it.
+constexpr double kSmallestPoints = 9;
+
+// The size of `control`'s text in `font`.
+wxSize OwnTextSize(const wxWindow& control, const wxFont& font) {
+  return TextSize(control, control.GetLabel(), font);
 }
 
 }  // namespace
@@ -72,26 +74,29 @@ void UseTemplatePadding(wxWindow& control, ControlKind kind) {
 }
 
 wxSize RoomBesidesText(const wxWindow& control) {
-  const wxSize room = control.GetSize();
   const wxSize best = control.GetBestSize();
-  const wxSize text = TextSize(control, control.GetFont());
-  return wxSize(best.x > room.x ? best.x - text.x : 0, best.y > room.y ? best.y - text.y : 0);
+  const wxSize text = OwnTextSize(control, control.GetFont());
+  return wxSize(std::max(0, best.x - text.x), std::max(0, best.y - text.y));
 }
 
-void FitFont(wxWindow& control, const wxFont& font, const wxSize& besides,
-             const std::function<void(const wxFont&)>& setFont) {
+wxFont FittingFont(const wxWindow& control, const wxFont& font, const wxSize& besides, bool wraps) {
   const wxSize room = control.GetSize();
+  const bool oneLine = room.y < 2 * LineHeight(control, font);
   wxFont fitting(font);
-  if (!control.GetLabel().empty() && room.y < 2 * TextSize(control, font).y) {
-    const double smallest = font.GetFractionalPointSize() * 0.75;
-    for (;;) {
-      const wxSize needed = TextSize(control, fitting) + besides;
-      if ((needed.x <= room.x && needed.y <= room.y) || fitting.GetFractionalPointSize() - 0.5 < smallest)
-        break;
-      fitting.SetFractionalPointSize(fitting.GetFractionalPointSize() - 0.5);
-    }
+  if (control.GetLabel().empty() || (!oneLine && !wraps)) return fitting;
+  const auto needed = [&] {
+    return (oneLine ? OwnTextSize(control, fitting)
+                    : WrappedTextSize(control, control.GetLabel(), fitting, room.x - besides.x)) +
+           besides;
+  };
+  // Whole points: the toolkit draws no other sizes.
+  const double smallest = std::min(font.GetFractionalPointSize(), kSmallestPoints);
+  while (fitting.GetFractionalPointSize() > smallest) {
+    const wxSize size = needed();
+    if (size.x <= room.x && size.y <= room.y) break;
+    fitting.SetFractionalPointSize(std::max(smallest, std::ceil(fitting.GetFractionalPointSize()) - 1));
   }
-  if (fitting != control.GetFont()) setFont(fitting);
+  return fitting;
 }
 
 }  // namespace platform::gui

@@ -1,25 +1,24 @@
 #pragma once
-// The static text of a template: a one-line text that would not fit the label is drawn in a
-// smaller size of the label's font (TemplateControlFit.h), also when the program changes the
-// text or the font later.
+// The static text of a template: a text that would not fit the label is drawn in a smaller
+// size of the label's font (FittedText.h). The labels of one template (the template labels of
+// one window) are drawn in one size, the smallest that any of them needs, so that a label
+// that had to be drawn smaller does not stand out beside its neighbours.
 
 #include <wx/stattext.h>
 
+#include "platform/gui/FittedText.h"
+
 namespace platform::gui {
 
-class TemplateLabel : public wxStaticText {
+class TemplateLabel : public FittedText<wxStaticText> {
  public:
-  TemplateLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& position,
-                const wxSize& size, long style);
-
-  void SetLabel(const wxString& label) override;
-  bool SetFont(const wxFont& font) override;
+  using FittedText::FittedText;
 
  private:
-  void FitText();
+  void FitText() override;
 
-  // The font given to the label, of which it draws a size that fits.
-  wxFont givenFont;
+  // The size of its font that its own text needs; 0 until it fits its text.
+  double neededPoints = 0;
 };
 
 }  // namespace platform::gui

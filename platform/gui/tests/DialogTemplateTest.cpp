@@ -1,6 +1,8 @@
 #include "platform/gui/DialogTemplate.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/ToolkitText.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -8,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 
 namespace platform::gui {
@@ -46,7 +49,7 @@ TEST(DialogTemplate, ControlsKeepIdsTextsKindsAndDialogUnitPlaces) {
   dialog.DestroyWindow();
 }
 
-TEST(DialogTemplate, BaseUnitsAreThoseOfTheTemplateFontOnTheOriginalPlatform) {
+TEST(DialogTemplate, BaseUnitsAreThoseOfTheTemplateFontOnWindows) {
   // Average letter width half an em, line one em; the em is points * dpi / 72, rounded.
   const struct {
     double points, dpi;
@@ -86,33 +89,145 @@ TEST(DialogTemplate, DialogUnitsFollowTheTemplateFontNotTheFontThatStandsInForIt
 
 TEST(DialogTemplate, ATextThatWouldNotFitItsControlIsDrawnInASmallerSizeOfItsFont) {
   const std::string wide = "ホルダー径　　　シャンク径×";
-  RegisterDialogTemplate(9204u,
-                         DialogTemplate("", 200, 120, "MS UI Gothic", 12)
-                             .Add({ControlKind::StaticText, 1001, wide, 7, 10, 88, 9})
-                             .Add({ControlKind::StaticText, 1002, "ホルダー長", 7, 30, 88, 9})
-                             .Add({ControlKind::StaticText, 1003, wide + wide, 7, 50, 88, 30})
-                             .Add({ControlKind::PushButton, 1004, "データ取得最大件数", 7, 90, 60, 14}));
-  Dialog dialog;
-  ASSERT_TRUE(dialog.Create(9204u, nullptr));
-  const auto points = [&](int id) { return dialog.FindWindow(id)->GetFont().GetFractionalPointSize(); };
-  const auto fits = [&](int id) {
-    wxWindow& control = *dialog.FindWindow(id);
-    return control.GetTextExtent(control.GetLabel()).x < control.GetSize().x;
+  enum class Drawn { AsGiven, Smaller, Smallest };
+  const struct {
+    int points;  // the template's
+    ControlTemplate control;
+    Drawn drawn;
+  } cases[] = {
+      {12, {ControlKind::StaticText, 1001, wide, 7, 10, 88, 9}, Drawn::Smaller},
+      {12, {ControlKind::PushButton, 1001, "データ取得最大件数", 7, 10, 60, 14}, Drawn::Smaller},
+      {12, {ControlKind::StaticText, 1001, "ホルダー長", 7, 10, 88, 9}, Drawn::AsGiven},
+      {12, {ControlKind::StaticText, 1001, wide + wide, 7, 10, 88, 30}, Drawn::AsGiven},  // it wraps
+      {12, {ControlKind::StaticText, 1001, wide + wide, 7, 10, 88, 9}, Drawn::Smallest},
+      // Too wide even at 9 points, which the template gives: drawn at 9 still.
+      {9, {ControlKind::StaticText, 1001, wide, 7, 10, 88, 9}, Drawn::Smallest},
+      {9,
+       {ControlKind::PushButton, 1001, "Cindralサーバー接続チェックを実行...", 7, 10, 60, 14},
+       Drawn::Smallest},
   };
-  for (int id : {1001, 1004}) {
-    EXPECT_LT(points(id), 12) << id;
-    EXPECT_GE(points(id), 9) << id;
-    EXPECT_TRUE(fits(id)) << id;
+  unsigned templateId = 9210;
+  for (const auto& c : cases) {
+    RegisterDialogTemplate(templateId, DialogTemplate("", 200, 120, "MS UI Gothic", c.points).Add(c.control));
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create(templateId++, nullptr));
+    wxWindow& control = *dialog.FindWindow(1001);
+    const double points = control.GetFont().GetFractionalPointSize();
+    const std::string what = c.control.text + " at " + std::to_string(c.points);
+    switch (c.drawn) {
+      case Drawn::AsGiven:
+        EXPECT_EQ(points, c.points) << what;
+        break;
+      case Drawn::Smaller:
+        EXPECT_LT(points, c.points) << what;
+        EXPECT_GE(points, 9) << what;
+        EXPECT_LT(control.GetTextExtent(control.GetLabel()).x, control.GetSize().x) << what;
+        break;
+      case Drawn::Smallest:
+        EXPECT_EQ(points, 9) << what;
+        break;
+    }
+    // A text that the program sets later fits the same way, and a short one takes the size back.
+    if (c.drawn == Drawn::AsGiven && c.control.height == 9) {
+      control.SetLabel(wxString::FromUTF8(wide));
+      EXPECT_LT(control.GetFont().GetFractionalPointSize(), c.points);
+      control.SetLabel("25");
+      EXPECT_EQ(control.GetFont().GetFractionalPointSize(), c.points);
+    }
+    dialog.DestroyWindow();
   }
-  EXPECT_EQ(points(1002), 12);  // fits as it is
-  EXPECT_EQ(points(1003), 12);  // room for more lines: it wraps
+}
 
-  // A text that the program sets later fits the same way, and a short one takes the size back.
-  auto& label = dynamic_cast<wxStaticText&>(*dialog.FindWindow(1002));
-  label.SetLabel(wxString::FromUTF8(wide));
-  EXPECT_EQ(points(1002), points(1001));
-  label.SetLabel("25");
-  EXPECT_EQ(points(1002), 12);
+TEST(DialogTemplate, TheLabelsOfOneTemplateAreDrawnInTheSmallestSizeThatAnyOfThemNeeds) {
+  RegisterDialogTemplate(9220u, DialogTemplate("", 120, 40, "MS UI Gothic", 12)
+                                    .Add({ControlKind::StaticText, 1001, "退避速度", 7, 10, 88, 9}));
+  RegisterDialogTemplate(
+      9221u, DialogTemplate("", 200, 120, "MS UI Gothic", 12)
+                 .Add({ControlKind::StaticText, 1001, "ホルダー径　　　シャンク径×", 7, 10, 88, 9})
+                 .Add({ControlKind::StaticText, 1002, "ホルダー長", 7, 30, 88, 9})
+                 .Add({ControlKind::StaticText, 1003, "%", 100, 30, 8, 9})
+                 .Add({ControlKind::StaticText, 1004, "切込み速度", 7, 50, 88, 30})
+                 .Add({ControlKind::PushButton, 1005, "OK", 7, 90, 50, 14}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9221u, nullptr));
+  auto* page = new wxPanel(&dialog);  // a page of its own template
+  BuildFromTemplate(*page, *FindDialogTemplate(9220u));
+  const auto points = [](wxWindow& window, int id) {
+    return window.FindWindow(id)->GetFont().GetFractionalPointSize();
+  };
+  const double smaller = points(dialog, 1001);
+  EXPECT_LT(smaller, 12);
+  for (int id : {1002, 1003, 1004}) EXPECT_EQ(points(dialog, id), smaller) << id;
+  EXPECT_EQ(points(dialog, 1005), 12) << "a button is not a label";
+  EXPECT_EQ(points(*page, 1001), 12) << "the labels of another template";
+
+  dynamic_cast<wxStaticText&>(*dialog.FindWindow(1001)).SetLabel("25");
+  for (int id : {1001, 1002, 1003, 1004}) EXPECT_EQ(points(dialog, id), 12) << id;
+  dialog.DestroyWindow();
+}
+
+TEST(DialogTemplate,
+     ALabelWithRoomForMoreLinesWrapsAndShrinksOnlyTillItsWrappedTextFitsNeverBelowNinePoints) {
+  // Room for three lines of 12 points (the checker's result text in the theme's font).
+  RegisterDialogTemplate(9205u, DialogTemplate("", 254, 146, "MS Shell Dlg", 9)
+                                    .Add({ControlKind::StaticText, 1001, "", 45, 56, 159, 34}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9205u, nullptr));
+  auto& result = dynamic_cast<wxStaticText&>(*dialog.FindWindow(1001));
+  const auto points = [&] { return result.GetFont().GetFractionalPointSize(); };
+  result.SetFont(TemplateFont("MS UI Gothic", 12));
+  // Its first line wraps.
+  result.SetLabel(wxString::FromUTF8("Cindralサーバーへ正常に接続できました。\nこの環境で使用できます。"));
+  EXPECT_EQ(points(), 12);
+  // Wrapped to four lines at 12 points: drawn smaller, until it fits.
+  result.SetLabel(wxString::FromUTF8(
+      "Cindralサーバーへ正常に接続できました。\nこの環境でCindralをお使いいただくことができます。"));
+  EXPECT_LT(points(), 12);
+  EXPECT_GE(points(), 9);
+  EXPECT_TRUE(testing::WaitFor([&] { return testing::WrappedTextHeight(result) <= result.GetSize().y; }))
+      << testing::WrappedTextHeight(result) << " pixels high in " << result.GetSize().y;
+  dialog.DestroyWindow();
+}
+
+TEST(DialogTemplate, AFontGivenLaterIsFittedAsTheTemplateFontWas) {
+  // Each fits at 12 points, none at 16.
+  RegisterDialogTemplate(9206u, DialogTemplate("", 200, 120, "MS UI Gothic", 12)
+                                    .Add({ControlKind::PushButton, 1001, "キャンセル", 7, 10, 50, 14})
+                                    .Add({ControlKind::CheckBox, 1002, "モノタロウ", 7, 30, 66, 11})
+                                    .Add({ControlKind::RadioButton, 1003, "東雲ツーリング", 7, 50, 86, 11})
+                                    .Add({ControlKind::StaticText, 1004, "ホルダー長", 7, 70, 88, 9}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9206u, nullptr));
+  for (int id : {1001, 1002, 1003, 1004}) {
+    wxWindow& control = *dialog.FindWindow(id);
+    EXPECT_EQ(control.GetFont().GetFractionalPointSize(), 12) << id;
+    control.SetFont(TemplateFont("MS UI Gothic", 16));  // as a theme's font
+    const double points = control.GetFont().GetFractionalPointSize();
+    EXPECT_LT(points, 16) << id;
+    EXPECT_GE(points, 9) << id;
+    const wxSize text = control.GetTextExtent(control.GetLabel());
+    EXPECT_LE(text.x, control.GetSize().x) << id;
+    EXPECT_LE(text.y, control.GetSize().y) << id;
+    control.SetFont(TemplateFont("MS UI Gothic", 10));  // one that fits as it is
+    EXPECT_EQ(control.GetFont().GetFractionalPointSize(), 10) << id;
+  }
+  dialog.DestroyWindow();
+}
+
+TEST(DialogTemplate, TheToolkitDrawsATemplateTextInTheFontGivenLaterEvenTheDesktopsOwn) {
+  RegisterDialogTemplate(9207u, DialogTemplate("", 200, 120, "MS Shell Dlg", 9)
+                                    .Add({ControlKind::StaticText, 1001, "ホルダー長", 7, 10, 88, 30})
+                                    .Add({ControlKind::PushButton, 1002, "閉じる", 7, 50, 50, 14}));
+  Dialog dialog;
+  ASSERT_TRUE(dialog.Create(9207u, nullptr));
+  const wxFont desktops = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  for (int id : {1001, 1002}) {
+    wxWindow& control = *dialog.FindWindow(id);
+    control.SetFont(desktops);  // as a theme's font
+    const std::string font = control.GetFont().GetNativeFontInfoDesc().utf8_string();
+    EXPECT_TRUE(testing::WaitFor([&] { return testing::ToolkitFont(control) == font; }))
+        << id << " is drawn in " << testing::ToolkitFont(control) << ", not " << font;
+  }
   dialog.DestroyWindow();
 }
 

@@ -217,8 +217,8 @@ TEST(Dialog, ASizableDialogTallerThanTheScreenOpensWithinItWithItsCornerButtonsI
   EXPECT_LT(list.GetBottom(), ok.GetTop());
   // From there on it grows as any dialog: the button follows the corner.
   sizable.SetClientSize(sizable.GetClientSize() + wxSize(0, 30));
-  testing::ProcessEvents();
-  EXPECT_EQ(sizable.FindWindow(wxID_OK)->GetRect().y, ok.y + 30);
+  EXPECT_TRUE(testing::WaitFor([&] { return sizable.FindWindow(wxID_OK)->GetRect().y == ok.y + 30; }))
+      << "the button is at " << sizable.FindWindow(wxID_OK)->GetRect().y << ", not " << ok.y + 30;
   sizable.DestroyWindow();
 
   Dialog fixed;  // without a sizing border the template's size holds

@@ -1,7 +1,9 @@
 #include "platform/gui/Placement.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/ScreenRoom.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
@@ -28,7 +30,7 @@ TEST_F(PlacementTest, NormalRectangleSetIsTheOneReadBack) {
   set.rcNormalPosition = {100, 120, 500, 420};
   ASSERT_TRUE(dialog.SetWindowPlacement(set));
   dialog.Show();
-  testing::ProcessEvents();
+  ASSERT_TRUE(testing::WaitFor([&] { return testing::IsOnScreen(dialog); }));
 
   WindowPlacement got{};
   got.length = sizeof(WindowPlacement);
@@ -38,6 +40,46 @@ TEST_F(PlacementTest, NormalRectangleSetIsTheOneReadBack) {
   EXPECT_EQ(got.rcNormalPosition, set.rcNormalPosition);
   EXPECT_EQ(got.ptMinPosition, (PlacementPoint{-1, -1}));
   EXPECT_EQ(got.ptMaxPosition, (PlacementPoint{-1, -1}));
+}
+
+TEST(Placement, ANormalRectangleOpensOnTheWorkAreaWithRoomForTheFrameAndOnlyASizableWindowShrinks) {
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  const wxSize room = area.GetSize() - kTypicalFrame;  // Xvfb runs no window manager
+  RegisterDialogTemplate(9402u, DialogTemplate("fixed", 200, 100, "MS Shell Dlg", 9));
+  RegisterDialogTemplate(9403u, DialogTemplate("sizable", 200, 100, "MS Shell Dlg", 9,
+                                               DialogTemplate::kModalFrame | wxRESIZE_BORDER));
+  const struct {
+    const char* what;
+    unsigned templateId;
+    wxRect stored;
+    wxRect opened;
+  } cases[] = {
+      {"on the screen", 9403u, {100, 120, 400, 300}, {100, 120, 400, 300}},
+      {"lower right, partly off",
+       9403u,
+       {area.GetRight() - 100, area.GetBottom() - 50, 400, 300},
+       {area.x + room.x - 400, area.y + room.y - 300, 400, 300}},
+      {"larger than the screen",
+       9403u,
+       {area.x + 40, area.y + 30, area.width + 200, area.height + 100},
+       {area.x, area.y, room.x, room.y}},
+      {"larger, without a sizing border",
+       9402u,
+       {area.x + 40, area.y + 30, area.width + 200, area.height + 100},
+       {area.x, area.y, area.width + 200, area.height + 100}},
+  };
+  for (const auto& c : cases) {
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create(c.templateId, nullptr));
+    WindowPlacement placement{};
+    placement.length = sizeof(WindowPlacement);
+    placement.showCmd = kShowNormal;
+    placement.rcNormalPosition = {c.stored.x, c.stored.y, c.stored.x + c.stored.width,
+                                  c.stored.y + c.stored.height};
+    ASSERT_TRUE(dialog.SetWindowPlacement(placement));
+    EXPECT_EQ(dialog.GetRect(), c.opened) << c.what;
+    dialog.DestroyWindow();
+  }
 }
 
 TEST_F(PlacementTest, RecordsOfAnotherLengthAndWindowsNotCreatedAreRefused) {
